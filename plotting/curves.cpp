@@ -1,0 +1,37 @@
+#include "curves.h"
+
+#include "curve_rows.h"
+#include "plot_surface.h"
+
+namespace plotting {
+
+namespace {
+
+void drawCurve(PlotSurface &surface, TColor color, int axis, const CurveRows &rows)
+{
+    surface.setPenWidth(CurvePenWidth);
+    surface.setPenColor(color);
+    surface.moveTo(OriginX, axis);
+    for (int i = 0; i < SampleCount; ++i)
+        surface.lineTo(OriginX + i, rows[i]);
+}
+
+} // namespace
+
+void drawF1Curve(PlotSurface &surface, int f1)
+{
+    drawCurve(surface, clGreen, F1Axis, f1CurveRows(f1));
+}
+
+void drawF2Curve(PlotSurface &surface, int f2, int phase)
+{
+    drawCurve(surface, clBlue, F2Axis, f2CurveRows(f2, phase));
+}
+
+void drawResultCurve(PlotSurface &surface, int f1, int f2, int phase)
+{
+    drawCurve(surface, clRed, ResultAxis, resultCurveRows(f1, f2, phase));
+    surface.setFontColor(clBlack);
+}
+
+} // namespace plotting

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "drawing_state.h"
+#include "plot_geometry.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPalette>
+
+#include <optional>
+
+class QString;
+
+namespace plotting {
+
+// The raster every picture is drawn on, with the drawing state it carries
+// between commands. Its pixels are the only record of what was drawn.
+class PlotSurface {
+public:
+    // Starts white, with a 1-pixel black pen; system colours resolve
+    // through `palette`.
+    explicit PlotSurface(const QPalette &palette, QSize size = SurfaceSize);
+
+    const QImage &image() const { return image_; }
+    QSize size() const { return image_.size(); }
+    const DrawingState &state() const { return state_; }
+
+    void setPenWidth(int width);
+    void setPenColor(TColor color);
+    void setFontColor(TColor color);
+
+    void moveTo(int x, int y);
+    // Draws from the current position to (x, y), leaving out (x, y) itself
+    // with a 1-pixel pen; (x, y) becomes the current position.
+    void lineTo(int x, int y);
+    // Fills the text's cell with the brush and draws the text in the font
+    // colour, top-left at (x, y); the current position moves to its right.
+    void textOut(int x, int y, const QString &text);
+    // Outlines with the pen and fills with the brush the cells
+    // x1 ... x2 - 1, y1 ... y2 - 1.
+    void rectangle(int x1, int y1, int x2, int y2);
+
+private:
+    QRgb resolved(TColor color) const;
+    const QFont &font();
+
+    QImage image_;
+    DrawingState state_;
+    QPalette palette_;
+    // Looked up on first use: a plot without labels never touches fonts.
+    std::optional<QFont> font_;
+};
+
+} // namespace plotting

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QRgb>
+
+#include <cstdint>
+
+class QImage;
+
+// Pixel-exact rasterisation onto a 32-bit image. Every coordinate is 64-bit
+// so that any pair of int end points can be handled without overflow, and
+// everything is clipped to the image.
+namespace plotting::raster {
+
+struct Point {
+    std::int64_t x;
+    std::int64_t y;
+};
+
+enum class EndPoint { Excluded, Included };
+
+class PixelWriter {
+public:
+    PixelWriter(QImage &image, QRgb color);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Fills the inclusive rectangle [x0, x1] x [y0, y1], clipped.
+    void fill(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+
+private:
+    QRgb *pixels_;
+    qsizetype pixelsPerLine_;
+    QRgb color_;
+    int width_;
+    int height_;
+};
+
+// A one-pixel line from `from` towards `to`, without its end point.
+void thinLine(PixelWriter &writer, Point from, Point to);
+
+// A solid round-capped line of the given width (2 or more), each line a
+// segment of its own.
+void wideLine(PixelWriter &writer, Point from, Point to, int width);
+
+// Outline of the cells x0 ... x1 - 1, y0 ... y1 - 1 in a pen of `penWidth`.
+void rectangleOutline(PixelWriter &writer, Point topLeft, Point bottomRightExclusive, int penWidth);
+
+} // namespace plotting::raster

@@ -1,0 +1,260 @@
+#include "plot_surface.h"
+
+#include "pixel_facts.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QTest>
+
+#include <climits>
+
+using namespace pixel_facts;
+using plotting::PlotSurface;
+
+Q_DECLARE_METATYPE(pixel_facts::PixelSet)
+
+namespace {
+
+constexpr QSize Small{20, 20};
+
+PlotSurface smallSurface()
+{
+    return PlotSurface(QGuiApplication::palette(), Small);
+}
+
+} // namespace
+
+class TestPlotSurface : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWhiteWithThinBlackPen();
+    void thinLines_data();
+    void thinLines();
+    void thinLineSetsCurrentPosition();
+    void twoPixelSegments_data();
+    void twoPixelSegments();
+    void penStateCarriesOver();
+    void rectangleOutlinesAndFills();
+    void rectangleWithWidePenStaysOnSurface();
+    void textCellIsWhitenedAndInkIsPure();
+    void textAdvancesCurrentPosition();
+    void textFarOffSurfaceIsSafe();
+    void systemColoursFollowThePalette();
+};
+
+void TestPlotSurface::startsWhiteWithThinBlackPen()
+{
+    const PlotSurface surface(QGuiApplication::palette());
+    QCOMPARE(surface.size(), QSize(613, 509));
+    QCOMPARE(count(surface.image(), surface.image().rect(), White), 613 * 509);
+    QCOMPARE(surface.state().penWidth, 1);
+    QVERIFY(surface.state().penColor == plotting::clBlack);
+    QVERIFY(surface.state().brushColor == plotting::clWhite);
+    QVERIFY(surface.state().fontColor == plotting::clWindowText);
+}
+
+void TestPlotSurface::thinLines_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<PixelSet>("expected");
+
+    QTest::newRow("down a column leaves out the end") << QPoint(3, 2) << QPoint(3, 6) << block(3, 3, 2, 5);
+    QTest::newRow("up a column leaves out the end") << QPoint(3, 6) << QPoint(3, 2) << block(3, 3, 3, 6);
+    QTest::newRow("along a row rightwards") << QPoint(2, 4) << QPoint(7, 4) << block(2, 6, 4, 4);
+    QTest::newRow("along a row leftwards") << QPoint(7, 4) << QPoint(2, 4) << block(3, 7, 4, 4);
+    QTest::newRow("to the current position draws nothing") << QPoint(5, 5) << QPoint(5, 5) << PixelSet{};
+    QTest::newRow("one step draws only the start") << QPoint(5, 5) << QPoint(6, 5) << PixelSet{{5, 5}};
+    QTest::newRow("diagonal") << QPoint(1, 1) << QPoint(5, 5) << PixelSet{{1, 1}, {2, 2}, {3, 3}, {4, 4}};
+    QTest::newRow("clipped at the right edge") << QPoint(15, 9) << QPoint(40, 9) << block(15, 19, 9, 9);
+    QTest::newRow("clipped at both ends") << QPoint(-30, 0) << QPoint(50, 0) << block(0, 19, 0, 0);
+    QTest::newRow("entirely above the surface") << QPoint(-5, -1) << QPoint(30, -1) << PixelSet{};
+    QTest::newRow("entirely right of the surface") << QPoint(20, 0) << QPoint(20, 19) << PixelSet{};
+    QTest::newRow("int extremes across a row") << QPoint(INT_MIN, 7) << QPoint(INT_MAX, 7) << block(0, 19, 7, 7);
+    QTest::newRow("int extremes down a column") << QPoint(2, INT_MAX) << QPoint(2, INT_MIN) << block(2, 2, 0, 19);
+    PixelSet diagonal;
+    for (int i = 0; i < 20; ++i)
+        diagonal.insert({i, i});
+    QTest::newRow("int extremes corner to corner") << QPoint(INT_MIN, INT_MIN) << QPoint(INT_MAX, INT_MAX)
+                                                    << diagonal;
+    QTest::newRow("int extremes far off the surface") << QPoint(INT_MIN, INT_MAX) << QPoint(INT_MAX, INT_MAX)
+                                                       << PixelSet{};
+}
+
+void TestPlotSurface::thinLines()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(PixelSet, expected);
+
+    PlotSurface surface = smallSurface();
+    surface.moveTo(from.x(), from.y());
+    surface.lineTo(to.x(), to.y());
+
+    QCOMPARE(pixelsOf(surface.image(), Black), expected);
+    QCOMPARE(pixelsOf(surface.image(), White).size(), std::size_t(20 * 20) - expected.size());
+}
+
+void TestPlotSurface::thinLineSetsCurrentPosition()
+{
+    PlotSurface surface(QGuiApplication::palette());
+    surface.moveTo(10, 200);
+    surface.lineTo(10, 150);
+    QCOMPARE(surface.state().currentPosition, QPoint(10, 150));
+    QCOMPARE(rowsIn(surface.image(), 10, Black).size(), 50);
+    QCOMPARE(surface.image().pixel(10, 200), Black);
+    QCOMPARE(surface.image().pixel(10, 151), Black);
+    QCOMPARE(surface.image().pixel(10, 150), White);
+
+    // The next line starts where the last one ended.
+    surface.lineTo(30, 150);
+    QCOMPARE(surface.image().pixel(10, 150), Black);
+    QCOMPARE(surface.image().pixel(29, 150), Black);
+    QCOMPARE(surface.image().pixel(30, 150), White);
+}
+
+void TestPlotSurface::twoPixelSegments_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<PixelSet>("expected");
+
+    QTest::newRow("to itself covers a 2x2 block up-left") << QPoint(8, 8) << QPoint(8, 8) << block(7, 8, 7, 8);
+    QTest::newRow("vertical up covers two columns") << QPoint(8, 10) << QPoint(8, 6) << block(7, 8, 5, 10);
+    QTest::newRow("vertical down covers two columns") << QPoint(8, 6) << QPoint(8, 10) << block(7, 8, 5, 10);
+    QTest::newRow("flat step right") << QPoint(8, 8) << QPoint(9, 8) << block(7, 9, 7, 8);
+    QTest::newRow("step right one up")
+        << QPoint(8, 8) << QPoint(9, 7) << unite({block(7, 7, 7, 8), block(8, 8, 6, 8), block(9, 9, 6, 8)});
+    QTest::newRow("step right one down")
+        << QPoint(8, 8) << QPoint(9, 9) << unite({block(7, 7, 7, 9), block(8, 8, 7, 9), block(9, 9, 8, 9)});
+    QTest::newRow("step right three down")
+        << QPoint(8, 8) << QPoint(9, 11) << unite({block(7, 7, 7, 8), block(8, 8, 7, 11), block(9, 9, 8, 11)});
+    QTest::newRow("step right three up")
+        << QPoint(8, 8) << QPoint(9, 5) << unite({block(7, 7, 7, 8), block(8, 8, 4, 8), block(9, 9, 4, 8)});
+    QTest::newRow("step right at the left edge is clipped")
+        << QPoint(0, 8) << QPoint(1, 8) << block(0, 1, 7, 8);
+    QTest::newRow("vertical at int extremes")
+        << QPoint(5, INT_MIN) << QPoint(5, INT_MAX) << block(4, 5, 0, 19);
+    QTest::newRow("long flat line includes both ends")
+        << QPoint(3, 5) << QPoint(12, 5) << block(2, 12, 4, 5);
+}
+
+void TestPlotSurface::twoPixelSegments()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(PixelSet, expected);
+
+    PlotSurface surface = smallSurface();
+    surface.setPenWidth(2);
+    surface.moveTo(from.x(), from.y());
+    surface.lineTo(to.x(), to.y());
+
+    QCOMPARE(pixelsOf(surface.image(), Black), expected);
+    QCOMPARE(surface.state().currentPosition, to);
+}
+
+void TestPlotSurface::penStateCarriesOver()
+{
+    PlotSurface surface = smallSurface();
+    surface.setPenWidth(2);
+    surface.setPenColor(plotting::clRed);
+    surface.moveTo(10, 2);
+    surface.lineTo(10, 2);
+    // Nothing resets the pen between operations.
+    surface.moveTo(3, 15);
+    surface.lineTo(3, 12);
+    QCOMPARE(surface.state().penWidth, 2);
+    QCOMPARE(pixelsOf(surface.image(), Red), unite({block(9, 10, 1, 2), block(2, 3, 11, 15)}));
+}
+
+void TestPlotSurface::rectangleOutlinesAndFills()
+{
+    PlotSurface surface = smallSurface();
+    for (int y = 0; y < 10; ++y) {
+        surface.moveTo(0, y);
+        surface.lineTo(20, y);
+    }
+    surface.setPenColor(plotting::clRed);
+    surface.rectangle(2, 3, 8, 7);
+
+    // Outline on columns 2 ... 7 and rows 3 ... 6, inside whitened by the brush.
+    const PixelSet outline = unite({block(2, 7, 3, 3), block(2, 7, 6, 6), block(2, 2, 3, 6), block(7, 7, 3, 6)});
+    QCOMPARE(pixelsOf(surface.image(), Red), outline);
+    QCOMPARE(count(surface.image(), QRect(3, 4, 4, 2), White), 8);
+    QCOMPARE(surface.image().pixel(8, 3), Black);
+    QCOMPARE(surface.image().pixel(5, 7), Black);
+    // A rectangle leaves the current position where the last line ended.
+    QCOMPARE(surface.state().currentPosition, QPoint(20, 9));
+}
+
+void TestPlotSurface::rectangleWithWidePenStaysOnSurface()
+{
+    PlotSurface surface = smallSurface();
+    surface.setPenWidth(2);
+    surface.rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    QCOMPARE(count(surface.image(), surface.image().rect(), White), 400);
+    surface.rectangle(0, 0, 20, 20);
+    QCOMPARE(pixelsOf(surface.image(), Black),
+             unite({block(0, 19, 0, 0), block(0, 19, 18, 19), block(0, 0, 0, 19), block(18, 19, 0, 19)}));
+}
+
+void TestPlotSurface::textCellIsWhitenedAndInkIsPure()
+{
+    PlotSurface surface(QGuiApplication::palette());
+    for (int y = 65; y < 90; ++y) {
+        surface.moveTo(0, y);
+        surface.lineTo(40, y);
+    }
+    surface.setFontColor(plotting::clRed);
+    surface.textOut(5, 70, QStringLiteral("0"));
+
+    // The cell of one digit is 6 columns by 13 rows; nothing else changes.
+    const QRect cell(5, 70, 6, 13);
+    const int ink = count(surface.image(), cell, Red);
+    QVERIFY(ink > 10);
+    QCOMPARE(count(surface.image(), cell, White) + ink, 6 * 13);
+    QCOMPARE(count(surface.image(), QRect(0, 65, 40, 25), Black), 40 * 25 - 6 * 13);
+}
+
+void TestPlotSurface::textAdvancesCurrentPosition()
+{
+    PlotSurface surface(QGuiApplication::palette());
+    surface.textOut(35, 210, QStringLiteral("570"));
+    QCOMPARE(surface.state().currentPosition, QPoint(35 + 18, 210));
+    QCOMPARE(count(surface.image(), QRect(35, 210, 18, 13), White) +
+                 count(surface.image(), QRect(35, 210, 18, 13), Black),
+             18 * 13);
+    QCOMPARE(count(surface.image(), surface.image().rect(), White) + count(surface.image(), QRect(35, 210, 18, 13), Black),
+             613 * 509);
+}
+
+void TestPlotSurface::textFarOffSurfaceIsSafe()
+{
+    PlotSurface surface = smallSurface();
+    surface.textOut(INT_MAX, INT_MAX, QStringLiteral("570"));
+    QCOMPARE(surface.state().currentPosition, QPoint(INT_MAX, INT_MAX));
+    surface.textOut(INT_MIN, 0, QStringLiteral("570"));
+    QCOMPARE(surface.state().currentPosition, QPoint(INT_MIN + 18, 0));
+    QCOMPARE(count(surface.image(), surface.image().rect(), White), 400);
+}
+
+void TestPlotSurface::systemColoursFollowThePalette()
+{
+    QPalette palette = QGuiApplication::palette();
+    palette.setColor(QPalette::WindowText, QColor(0x12, 0x34, 0x56));
+    palette.setColor(QPalette::Button, QColor(0xAB, 0xCD, 0xEF));
+    QCOMPARE(plotting::resolveColor(plotting::clWindowText, palette), qRgb(0x12, 0x34, 0x56));
+    QCOMPARE(plotting::resolveColor(plotting::clBtnFace, palette), qRgb(0xAB, 0xCD, 0xEF));
+    // Plain colours keep red in the low byte.
+    QCOMPARE(plotting::resolveColor(plotting::clNavy, palette), qRgb(0, 0, 128));
+    QCOMPARE(plotting::resolveColor(plotting::clRed, palette), qRgb(255, 0, 0));
+
+    PlotSurface surface(palette);
+    surface.textOut(5, 5, QStringLiteral("0"));
+    QVERIFY(count(surface.image(), QRect(5, 5, 6, 13), qRgb(0x12, 0x34, 0x56)) > 10);
+}
+
+QTEST_MAIN(TestPlotSurface)
+#include "tst_plot_surface.moc"
