@@ -1,6 +1,6 @@
 #include "plot_surface.h"
 
-#include "label_font.h"
+#include "design_font.h"
 #include "raster.h"
 
 #include <QFontMetrics>
@@ -106,7 +106,7 @@ QRgb PlotSurface::resolved(TColor color) const
 const QFont &PlotSurface::font()
 {
     if (!font_)
-        font_ = labelFont();
+        font_ = designFont(Smoothing::Aliased);
     return *font_;
 }
 

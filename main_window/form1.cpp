@@ -1,0 +1,178 @@
+#include "form1.h"
+
+#include "axes_and_clearing.h"
+#include "colors.h"
+#include "curves.h"
+#include "design_font.h"
+#include "form_controls.h"
+#include "plot_view.h"
+#include "spin_edit.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The client area that, under a usual window frame and title bar, makes the
+// window about 750 x 556 outside, at (6, 8) on the screen.
+constexpr QPoint WindowPosition{6, 8};
+constexpr QSize ClientSize{742, 525};
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+void styleCaption(QWidget *control, form_controls::Caption caption)
+{
+    if (caption == form_controls::Caption::WindowFont)
+        return;
+    QFont bold = control->font();
+    bold.setBold(true);
+    control->setFont(bold);
+    const plotting::TColor color = caption == form_controls::Caption::BoldNavy ? plotting::clNavy : plotting::clGreen;
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::ButtonText, QColor(plotting::resolveColor(color, palette)));
+    control->setPalette(palette);
+}
+
+QWidget *createControl(const form_controls::Control &spec, QWidget *parent)
+{
+    using form_controls::Kind;
+    QWidget *control = nullptr;
+    switch (spec.kind) {
+    case Kind::Image:
+        control = new PlotView(parent);
+        break;
+    case Kind::Label:
+        control = new QLabel(text(spec.text), parent);
+        break;
+    case Kind::Button:
+        control = new QPushButton(text(spec.text), parent);
+        break;
+    case Kind::SpinEdit: {
+        auto *field = new SpinEdit(parent);
+        field->setRange(spec.minValue, spec.maxValue);
+        field->setValue(spec.value);
+        control = field;
+        break;
+    }
+    }
+    control->setObjectName(text(spec.name));
+    QRect geometry = spec.geometry;
+    // A label is as wide as its text needs, should the face be wider than
+    // the one the window was laid out with.
+    if (spec.kind == Kind::Label)
+        geometry.setWidth(std::max(geometry.width(), control->sizeHint().width()));
+    control->setGeometry(geometry);
+    styleCaption(control, spec.caption);
+    if (!spec.hint.empty())
+        control->setToolTip(text(spec.hint));
+    return control;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vlnoplet kmitov"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/vlnoplet.png")));
+    setFont(plotting::designFont(plotting::Smoothing::Antialiased));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(plotting::resolveColor(plotting::clBtnFace, background)));
+    setPalette(background);
+    move(WindowPosition);
+    resize(ClientSize);
+
+    createControls();
+    connectHandlers();
+    FormCreate();
+}
+
+void TForm1::createControls()
+{
+    std::vector<std::pair<int, QWidget *>> tabStops;
+    for (const form_controls::Control &spec : form_controls::Controls) {
+        QWidget *control = createControl(spec, this);
+        if (spec.tabOrder != form_controls::NoTabStop)
+            tabStops.emplace_back(spec.tabOrder, control);
+    }
+    std::sort(tabStops.begin(), tabStops.end());
+    for (std::size_t i = 1; i < tabStops.size(); ++i)
+        setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+
+    const auto control = [this]<typename T>(T *&member, const char *name) {
+        member = findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(member);
+    };
+    control(Image1, "Image1");
+    control(sinus, "sinus");
+    control(zmazat, "zmazat");
+    control(suradnice, "suradnice");
+    control(faza, "faza");
+    control(Label1, "Label1");
+    control(Koniec, "Koniec");
+    control(F1, "F1");
+    control(Vysledok, "Vysledok");
+    control(Label2, "Label2");
+    control(ff1, "ff1");
+    control(ff2, "ff2");
+    control(Label3, "Label3");
+    control(Label4, "Label4");
+}
+
+void TForm1::connectHandlers()
+{
+    connect(F1, &QPushButton::clicked, this, &TForm1::F1Click);
+    connect(sinus, &QPushButton::clicked, this, &TForm1::sinusClick);
+    connect(Vysledok, &QPushButton::clicked, this, &TForm1::VysledokClick);
+    connect(suradnice, &QPushButton::clicked, this, &TForm1::suradniceClick);
+    connect(zmazat, &QPushButton::clicked, this, &TForm1::zmazatClick);
+    connect(Koniec, &QPushButton::clicked, this, &TForm1::KoniecClick);
+}
+
+void TForm1::FormCreate()
+{
+    PlotCanvas = &Image1->canvas();
+}
+
+void TForm1::F1Click()
+{
+    plotting::drawF1Curve(*PlotCanvas, ff1->value());
+    Image1->update();
+}
+
+void TForm1::sinusClick()
+{
+    plotting::drawF2Curve(*PlotCanvas, ff2->value(), faza->value());
+    Image1->update();
+}
+
+void TForm1::VysledokClick()
+{
+    plotting::drawResultCurve(*PlotCanvas, ff1->value(), ff2->value(), faza->value());
+    Image1->update();
+}
+
+void TForm1::suradniceClick()
+{
+    plotting::drawAxes(*PlotCanvas);
+    Image1->update();
+}
+
+void TForm1::zmazatClick()
+{
+    plotting::clearPlot(*PlotCanvas);
+    Image1->update();
+}
+
+void TForm1::KoniecClick()
+{
+    close();
+}

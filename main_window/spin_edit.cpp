@@ -1,0 +1,187 @@
+#include "spin_edit.h"
+
+#include "field_text.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int RepeatDelayMs = 400;
+constexpr int RepeatIntervalMs = 100;
+constexpr int WheelNotch = 120;
+
+// Holding an arrow repeats after 400 ms and then every 100 ms, the timing
+// people know from this program; Qt's styles wait longer.
+class RepeatTimingStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_SpinBox_ClickAutoRepeatThreshold)
+            return RepeatDelayMs;
+        if (hint == SH_SpinBox_ClickAutoRepeatRate)
+            return RepeatIntervalMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// One instance for every field, owned by the application so that it
+// outlives them all.
+QStyle *repeatTimingStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new RepeatTimingStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+bool isEnter(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+bool isCharacterKey(const QKeyEvent *event)
+{
+    constexpr Qt::KeyboardModifiers Shortcut = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const QString text = event->text();
+    return !(event->modifiers() & Shortcut) && !text.isEmpty() && text.front().isPrint();
+}
+
+} // namespace
+
+SpinEdit::SpinEdit(QWidget *parent)
+    : QAbstractSpinBox(parent)
+{
+    setStyle(repeatTimingStyle());
+    setValue(0);
+}
+
+void SpinEdit::setRange(int minValue, int maxValue)
+{
+    minValue_ = minValue;
+    maxValue_ = maxValue;
+}
+
+int SpinEdit::value() const
+{
+    return main_window::readFieldValue(lineEdit()->text().toStdString(), minValue_);
+}
+
+void SpinEdit::setValue(int value)
+{
+    lineEdit()->setText(QString::number(limited(value)));
+}
+
+void SpinEdit::stepBy(int steps)
+{
+    // Every step is one; paging and accelerated steps are not offered.
+    if (steps != 1 && steps != -1)
+        return;
+    setValue(limited(std::int64_t(value()) + steps));
+    selectAll();
+}
+
+QValidator::State SpinEdit::validate(QString &, int &) const
+{
+    // Pasted text is taken as it is; only typing is filtered.
+    return QValidator::Acceptable;
+}
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
+{
+    if (isReadOnly())
+        return StepNone;
+    const int current = value();
+    StepEnabled enabled = StepNone;
+    if (limited(std::int64_t(current) + 1) != current)
+        enabled |= StepUpEnabled;
+    if (limited(std::int64_t(current) - 1) != current)
+        enabled |= StepDownEnabled;
+    return enabled;
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (isEnter(event) || (isCharacterKey(event) && !isTypeable(event->text()))) {
+        event->accept();
+        refuseKey();
+        return;
+    }
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->accept();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+void SpinEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!event->commitString().isEmpty() && !isTypeable(event->commitString())) {
+        event->accept();
+        refuseKey();
+        return;
+    }
+    QAbstractSpinBox::inputMethodEvent(event);
+}
+
+void SpinEdit::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+    if (event->modifiers() & Qt::ControlModifier)
+        return;
+    wheelRemainder_ += event->angleDelta().y();
+    while (wheelRemainder_ >= WheelNotch) {
+        wheelRemainder_ -= WheelNotch;
+        stepBy(1);
+    }
+    while (wheelRemainder_ <= -WheelNotch) {
+        wheelRemainder_ += WheelNotch;
+        stepBy(-1);
+    }
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent *event)
+{
+    if (isBounded()) {
+        const std::optional<std::int32_t> number = main_window::parseFieldNumber(lineEdit()->text().toStdString());
+        if (number && limited(*number) != *number)
+            setValue(*number);
+    }
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+int SpinEdit::limited(std::int64_t value) const
+{
+    if (isBounded())
+        return static_cast<int>(std::clamp<std::int64_t>(value, minValue_, maxValue_));
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+}
+
+bool SpinEdit::isTypeable(const QString &text) const
+{
+    const QString separator = locale().decimalPoint();
+    return std::all_of(text.begin(), text.end(), [&separator](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('-') ||
+               separator.contains(c);
+    });
+}
+
+void SpinEdit::refuseKey()
+{
+    QApplication::beep();
+    emit keyRefused();
+}

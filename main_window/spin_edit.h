@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+
+#include <cstdint>
+
+// A one-line field for a whole number with up and down arrows. Its value is
+// read from the text each time it is asked for, so a text that is not a
+// number stays as typed and reads as the minimum. With a minimum different
+// from the maximum the field keeps to that range: steps never leave it, and
+// leaving the field with a number outside it rewrites the nearer bound.
+// With both equal, any 32-bit number is allowed.
+class SpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+
+public:
+    explicit SpinEdit(QWidget *parent = nullptr);
+
+    void setRange(int minValue, int maxValue);
+    int minValue() const { return minValue_; }
+    int maxValue() const { return maxValue_; }
+
+    int value() const;
+    void setValue(int value);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString &input, int &pos) const override;
+
+signals:
+    // A key or typed text was turned away; the desktop beeps.
+    void keyRefused();
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool isBounded() const { return minValue_ != maxValue_; }
+    int limited(std::int64_t value) const;
+    bool isTypeable(const QString &text) const;
+    void refuseKey();
+
+    int minValue_ = 0;
+    int maxValue_ = 0;
+    int wheelRemainder_ = 0;
+};
