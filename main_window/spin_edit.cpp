@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QWheelEvent>
@@ -77,12 +78,22 @@ void SpinEdit::setRange(int minValue, int maxValue)
 
 int SpinEdit::value() const
 {
-    return main_window::readFieldValue(lineEdit()->text().toStdString(), minValue_);
+    return main_window::readFieldValue(text().toStdString(), minValue_);
 }
 
 void SpinEdit::setValue(int value)
 {
-    lineEdit()->setText(QString::number(limited(value)));
+    setText(QString::number(limited(value)));
+}
+
+QString SpinEdit::text() const
+{
+    return lineEdit()->text();
+}
+
+void SpinEdit::setText(const QString &text)
+{
+    lineEdit()->setText(text);
 }
 
 void SpinEdit::stepBy(int steps)
@@ -104,11 +115,14 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
 {
     if (isReadOnly())
         return StepNone;
-    const int current = value();
+    // A step is offered wherever it would change what the field shows, so
+    // a text out of range or not a number can always be stepped back in.
+    const QString shown = text();
+    const std::int64_t current = value();
     StepEnabled enabled = StepNone;
-    if (limited(std::int64_t(current) + 1) != current)
+    if (QString::number(limited(current + 1)) != shown)
         enabled |= StepUpEnabled;
-    if (limited(std::int64_t(current) - 1) != current)
+    if (QString::number(limited(current - 1)) != shown)
         enabled |= StepDownEnabled;
     return enabled;
 }
@@ -156,7 +170,7 @@ void SpinEdit::wheelEvent(QWheelEvent *event)
 void SpinEdit::focusOutEvent(QFocusEvent *event)
 {
     if (isBounded()) {
-        const std::optional<std::int32_t> number = main_window::parseFieldNumber(lineEdit()->text().toStdString());
+        const std::optional<std::int32_t> number = main_window::parseFieldNumber(text().toStdString());
         if (number && limited(*number) != *number)
             setValue(*number);
     }

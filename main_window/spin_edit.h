@@ -23,6 +23,9 @@ public:
     int value() const;
     void setValue(int value);
 
+    QString text() const;
+    void setText(const QString &text);
+
     void stepBy(int steps) override;
     QValidator::State validate(QString &input, int &pos) const override;
 

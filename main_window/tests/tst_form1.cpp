@@ -1,0 +1,402 @@
+#include "form1.h"
+#include "plot_view.h"
+#include "spin_edit.h"
+
+#include "axes_and_clearing.h"
+#include "curves.h"
+#include "plot_surface.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr QRgb White = 0xFFFFFFFF;
+constexpr QRgb Green = 0xFF008000;
+constexpr QRgb Blue = 0xFF0000FF;
+constexpr QRgb Red = 0xFFFF0000;
+constexpr QRgb Black = 0xFF000000;
+
+template <typename T>
+T *control(const QWidget &form, const char *name)
+{
+    return form.findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+struct Window {
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+
+    bool show()
+    {
+        form->show();
+        return QTest::qWaitForWindowActive(form.get());
+    }
+
+    PlotView *plot() const { return control<PlotView>(*form, "Image1"); }
+    const QImage &picture() const { return plot()->surface()->image(); }
+    SpinEdit *field(const char *name) const { return control<SpinEdit>(*form, name); }
+    QString text(const char *name) const { return field(name)->text(); }
+
+    void click(const char *button) const
+    {
+        QPushButton *target = control<QPushButton>(*form, button);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    }
+
+    // Puts `text` in a field the way a person does: click in, select all, type.
+    void type(const char *name, const QString &text) const
+    {
+        SpinEdit *target = field(name);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(8, target->height() / 2));
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(target, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(target, text);
+    }
+};
+
+plotting::PlotSurface freshSurface()
+{
+    return plotting::PlotSurface(QGuiApplication::palette());
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowHasItsCaptionSizeAndFont();
+    void controlsSitWhereTheyBelong_data();
+    void controlsSitWhereTheyBelong();
+    void captionsHaveTheirFontsAndColours();
+    void onlyTheF2ButtonHasAHint();
+    void tabVisitsTheControlsInOrder();
+    void startsWithAWhitePlotAndDefaults();
+
+    void eachButtonDrawsItsCommand_data();
+    void eachButtonDrawsItsCommand();
+    void frequencyTwoDrawsTwoPeriodsPer360Pixels();
+    void typing25ClampsTo20BeforeDrawing();
+    void anEmptiedFieldDrawsWithOne();
+    void phaseIsUsedAsTyped();
+    void phaseBeyond32BitsReadsZero();
+    void enterInAFieldPressesNothing();
+    void curvesPileUpUntilCleared();
+    void resizingMovesNothingAndClearingStillWhitensAll();
+    void koniecClosesTheWindow();
+};
+
+void TestForm1::windowHasItsCaptionSizeAndFont()
+{
+    Window window;
+    QCOMPARE(window.form->windowTitle(), QStringLiteral("Vlnoplet kmitov"));
+    QCOMPARE(window.form->size(), QSize(742, 525));
+    QVERIFY(!window.form->windowIcon().isNull());
+    QCOMPARE(window.form->font().pixelSize(), 11);
+    QVERIFY(window.form->palette().color(QPalette::Window) == QApplication::palette().color(QPalette::Button));
+    const Qt::WindowFlags flags = window.form->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+    QVERIFY(window.form->maximumSize().width() > 10000);
+    // Every control lies inside the client area.
+    for (const QWidget *child : window.form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(window.form->rect().contains(child->geometry()), qPrintable(child->objectName()));
+}
+
+void TestForm1::controlsSitWhereTheyBelong_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Image1") << "Image1" << "PlotView" << QRect(112, 4, 613, 509) << QString();
+    QTest::newRow("Label1") << "Label1" << "QLabel" << QRect(44, 84, 64, 13) << QStringLiteral("Fáza [stupne]");
+    QTest::newRow("Label2") << "Label2" << "QLabel" << QRect(8, 132, 53, 13) << QStringLiteral("Frekvencie");
+    QTest::newRow("Label3") << "Label3" << "QLabel" << QRect(24, 152, 12, 13) << QStringLiteral("F1");
+    QTest::newRow("Label4") << "Label4" << "QLabel" << QRect(24, 176, 12, 13) << QStringLiteral("F2");
+    QTest::newRow("sinus") << "sinus" << "QPushButton" << QRect(4, 84, 37, 37) << QStringLiteral("F2");
+    QTest::newRow("zmazat") << "zmazat" << "QPushButton" << QRect(4, 440, 101, 29) << QStringLiteral("Zmazať");
+    QTest::newRow("suradnice") << "suradnice" << "QPushButton" << QRect(4, 264, 101, 29)
+                               << QStringLiteral("Súradnicové osi");
+    QTest::newRow("faza") << "faza" << "SpinEdit" << QRect(44, 100, 65, 22) << QStringLiteral("0");
+    QTest::newRow("Koniec") << "Koniec" << "QPushButton" << QRect(4, 480, 101, 29) << QStringLiteral("Koniec");
+    QTest::newRow("F1") << "F1" << "QPushButton" << QRect(4, 48, 37, 29) << QStringLiteral("F1");
+    QTest::newRow("Vysledok") << "Vysledok" << "QPushButton" << QRect(4, 220, 101, 29)
+                              << QStringLiteral("Vysledok");
+    QTest::newRow("ff1") << "ff1" << "SpinEdit" << QRect(40, 148, 49, 22) << QStringLiteral("1");
+    QTest::newRow("ff2") << "ff2" << "SpinEdit" << QRect(40, 172, 49, 22) << QStringLiteral("1");
+}
+
+void TestForm1::controlsSitWhereTheyBelong()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    Window window;
+    const QWidget *widget = control<QWidget>(*window.form, qPrintable(name));
+    QVERIFY(widget);
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        // A label may grow to fit its text but never moves.
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        QCOMPARE(widget->height(), geometry.height());
+        QVERIFY(widget->width() >= geometry.width());
+        QCOMPARE(label->text(), text);
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
+    }
+    if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
+        QCOMPARE(button->text(), text);
+        QVERIFY(!button->text().contains(QLatin1Char('&')));
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+    if (const auto *field = qobject_cast<const SpinEdit *>(widget))
+        QCOMPARE(field->text(), text);
+}
+
+void TestForm1::captionsHaveTheirFontsAndColours()
+{
+    Window window;
+    const QPushButton *f1 = control<QPushButton>(*window.form, "F1");
+    const QPushButton *sinus = control<QPushButton>(*window.form, "sinus");
+    QVERIFY(f1->font().bold());
+    QVERIFY(sinus->font().bold());
+    QCOMPARE(f1->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
+    QCOMPARE(sinus->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
+    const QPushButton *plain = control<QPushButton>(*window.form, "Vysledok");
+    QVERIFY(!plain->font().bold());
+    QCOMPARE(plain->palette().color(QPalette::ButtonText), QApplication::palette().color(QPalette::ButtonText));
+    QCOMPARE(plain->font().family(), window.form->font().family());
+}
+
+void TestForm1::onlyTheF2ButtonHasAHint()
+{
+    Window window;
+    for (const QWidget *child : window.form->findChildren<QWidget *>()) {
+        if (child->objectName() == QLatin1String("sinus"))
+            QCOMPARE(child->toolTip(), QStringLiteral("Po každom stlačení zobrazí fraf funkcie s nastavenou fázou"));
+        else
+            QVERIFY2(child->toolTip().isEmpty(), qPrintable(child->objectName()));
+    }
+    QVERIFY(window.form->toolTip().isEmpty());
+}
+
+void TestForm1::tabVisitsTheControlsInOrder()
+{
+    Window window;
+    QVERIFY(window.show());
+    const QStringList order{"sinus", "zmazat", "suradnice", "faza", "Koniec", "F1", "Vysledok", "ff1", "ff2"};
+    control<QWidget>(*window.form, "sinus")->setFocus();
+    for (int i = 0; i <= order.size(); ++i) {
+        const QString expected = order[i % order.size()];
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+void TestForm1::startsWithAWhitePlotAndDefaults()
+{
+    Window window;
+    QVERIFY(window.show());
+    QVERIFY(window.plot()->surface());
+    QCOMPARE(window.picture().size(), QSize(613, 509));
+    const QImage shown = window.plot()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QImage &image : {window.picture(), shown}) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != White)
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) is not white").arg(x).arg(y)));
+            }
+        }
+    }
+    QCOMPARE(window.text("ff1"), QStringLiteral("1"));
+    QCOMPARE(window.text("ff2"), QStringLiteral("1"));
+    QCOMPARE(window.text("faza"), QStringLiteral("0"));
+}
+
+void TestForm1::eachButtonDrawsItsCommand_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QRgb>("color");
+    QTest::newRow("F1 draws the green curve peaking at (100, 10)") << "F1" << QPoint(100, 10) << Green;
+    QTest::newRow("F2 draws the blue curve peaking at (100, 150)") << "sinus" << QPoint(100, 150) << Blue;
+    QTest::newRow("Vysledok draws the red sum peaking at (100, 280)") << "Vysledok" << QPoint(100, 280) << Red;
+    QTest::newRow("the axes button draws the ticks") << "suradnice" << QPoint(40, 55) << Black;
+}
+
+void TestForm1::eachButtonDrawsItsCommand()
+{
+    QFETCH(QString, button);
+    QFETCH(QPoint, pixel);
+    QFETCH(QRgb, color);
+    Window window;
+    QVERIFY(window.show());
+    window.click(qPrintable(button));
+    QCOMPARE(window.picture().pixel(pixel), color);
+    // ... and the control shows it.
+    QTRY_COMPARE(window.plot()->grab().toImage().pixel(pixel), color);
+    QCOMPARE(QApplication::focusWidget()->objectName(), button);
+}
+
+void TestForm1::frequencyTwoDrawsTwoPeriodsPer360Pixels()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.type("ff1", QStringLiteral("2"));
+    window.click("F1");
+    // 2 x 45 degrees puts the first peak at x = 55, the next 180 pixels on.
+    QCOMPARE(window.picture().pixel(55, 10), Green);
+    QCOMPARE(window.picture().pixel(235, 10), Green);
+    QCOMPARE(window.picture().pixel(100, 60), Green);
+    QCOMPARE(window.picture().pixel(100, 10), White);
+
+    plotting::PlotSurface expected = freshSurface();
+    plotting::drawF1Curve(expected, 2);
+    QCOMPARE(window.picture(), expected.image());
+}
+
+void TestForm1::typing25ClampsTo20BeforeDrawing()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.type("ff1", QStringLiteral("25"));
+    QCOMPARE(window.text("ff1"), QStringLiteral("25"));
+    window.click("F1");
+    QCOMPARE(window.text("ff1"), QStringLiteral("20"));
+    plotting::PlotSurface expected = freshSurface();
+    plotting::drawF1Curve(expected, 20);
+    QCOMPARE(window.picture(), expected.image());
+    // 20 periods per 360 pixels: at 80 degrees (x = 14) the curve is near its top.
+    QCOMPARE(window.picture().pixel(14, 11), Green);
+}
+
+void TestForm1::anEmptiedFieldDrawsWithOne()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.type("ff2", QString());
+    window.click("sinus");
+    QCOMPARE(window.text("ff2"), QString());
+    QCOMPARE(window.picture().pixel(100, 150), Blue);
+    QCOMPARE(window.picture().pixel(280, 250), Blue);
+}
+
+void TestForm1::phaseIsUsedAsTyped()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.type("faza", QStringLiteral("-45"));
+    window.click("sinus");
+    QCOMPARE(window.text("faza"), QStringLiteral("-45"));
+    // Starts 35 rows below the axis: a stroke from (10, 200) down to row 235.
+    QCOMPARE(window.picture().pixel(10, 230), Blue);
+    QCOMPARE(window.picture().pixel(10, 240), White);
+    plotting::PlotSurface expected = freshSurface();
+    plotting::drawF2Curve(expected, 1, -45);
+    QCOMPARE(window.picture(), expected.image());
+}
+
+void TestForm1::phaseBeyond32BitsReadsZero()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.type("faza", QStringLiteral("99999999999"));
+    window.click("sinus");
+    QCOMPARE(window.text("faza"), QStringLiteral("99999999999"));
+    plotting::PlotSurface expected = freshSurface();
+    plotting::drawF2Curve(expected, 1, 0);
+    QCOMPARE(window.picture(), expected.image());
+}
+
+void TestForm1::enterInAFieldPressesNothing()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.type("ff1", QStringLiteral("3"));
+    QSignalSpy refused(window.field("ff1"), &SpinEdit::keyRefused);
+    QTest::keyClick(window.field("ff1"), Qt::Key_Return);
+    QTest::keyClick(window.field("ff1"), Qt::Key_Enter);
+    QCOMPARE(refused.count(), 2);
+    QCOMPARE(window.picture(), freshSurface().image());
+    QCOMPARE(QApplication::focusWidget(), window.field("ff1"));
+}
+
+void TestForm1::curvesPileUpUntilCleared()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.click("F1");
+    window.type("ff1", QStringLiteral("3"));
+    window.click("F1");
+    window.click("suradnice");
+    window.type("ff2", QStringLiteral("3"));
+    window.type("faza", QStringLiteral("90"));
+    window.click("sinus");
+    window.click("Vysledok");
+
+    plotting::PlotSurface expected = freshSurface();
+    plotting::drawF1Curve(expected, 1);
+    plotting::drawF1Curve(expected, 3);
+    plotting::drawAxes(expected);
+    plotting::drawF2Curve(expected, 3, 90);
+    plotting::drawResultCurve(expected, 3, 3, 90);
+    QCOMPARE(window.picture(), expected.image());
+
+    window.click("zmazat");
+    QCOMPARE(window.picture(), freshSurface().image());
+    QTRY_COMPARE(window.plot()->grab().toImage().convertToFormat(QImage::Format_RGB32), freshSurface().image());
+}
+
+void TestForm1::resizingMovesNothingAndClearingStillWhitensAll()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.click("F1");
+    QList<QRect> before;
+    const QList<QWidget *> children = window.form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *child : children)
+        before << child->geometry();
+    const QImage drawn = window.picture().copy();
+
+    for (const QSize size : {QSize(300, 200), QSize(1200, 900)}) {
+        window.form->resize(size);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < children.size(); ++i)
+            QCOMPARE(children[i]->geometry(), before[i]);
+        QCOMPARE(window.picture(), drawn);
+    }
+
+    // Even in a small window the whole plot is cleared.
+    window.form->resize(300, 200);
+    QCoreApplication::processEvents();
+    QMetaObject::invokeMethod(control<QPushButton>(*window.form, "zmazat"), &QPushButton::click);
+    QCOMPARE(window.picture(), freshSurface().image());
+}
+
+void TestForm1::koniecClosesTheWindow()
+{
+    // As in the program: closing the last window ends the event loop.
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    Window window;
+    QVERIFY(window.show());
+    QTimer::singleShot(0, window.form.get(), [&window] { window.click("Koniec"); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!window.form->isVisible());
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
