@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -82,7 +83,6 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vlnoplet kmitov"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/vlnoplet.png")));
     setFont(plotting::designFont(plotting::Smoothing::Antialiased));
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(plotting::resolveColor(plotting::clBtnFace, background)));
@@ -93,6 +93,17 @@ TForm1::TForm1(QWidget *parent)
     createControls();
     connectHandlers();
     FormCreate();
+}
+
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // The icon only decorates the frame, and decoding it costs as much as
+    // building the window: it follows the first picture instead of delaying it.
+    if (iconRequested_)
+        return;
+    iconRequested_ = true;
+    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/vlnoplet.png"))); });
 }
 
 void TForm1::createControls()

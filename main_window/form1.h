@@ -19,6 +19,9 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void createControls();
     void connectHandlers();
@@ -48,4 +51,5 @@ private:
 
     // The plot's canvas, bound once the controls exist.
     plotting::PlotSurface *PlotCanvas = nullptr;
+    bool iconRequested_ = false;
 };

@@ -1,7 +1,8 @@
 #include "design_font.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace plotting {
 
@@ -23,11 +24,10 @@ QFont sized(const char *family, Smoothing smoothing)
 
 QFont designFont(Smoothing smoothing)
 {
-    QFont design = sized(DesignFamily, smoothing);
-    // fontconfig quietly substitutes a face it lacks, so ask what was matched.
-    if (QFontInfo(design).family() == QString::fromLatin1(DesignFamily))
-        return design;
-    return sized(FallbackFamily, smoothing);
+    // fontconfig quietly substitutes a face it lacks, so look the name up
+    // among the installed families; that also skips its costly alias search.
+    const bool designInstalled = QFontDatabase::families().contains(QString::fromLatin1(DesignFamily));
+    return sized(designInstalled ? DesignFamily : FallbackFamily, smoothing);
 }
 
 } // namespace plotting

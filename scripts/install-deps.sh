@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need,
-# asking apt only for what is missing so a second run costs nothing.
+# and any named on the command line, asking apt only for what is missing so a
+# second run costs nothing.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libbenchmark-dev
   fonts-liberation
   librsvg2-bin
+  "$@"
 )
 
 missing=()

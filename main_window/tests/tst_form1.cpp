@@ -100,7 +100,9 @@ void TestForm1::windowHasItsCaptionSizeAndFont()
     Window window;
     QCOMPARE(window.form->windowTitle(), QStringLiteral("Vlnoplet kmitov"));
     QCOMPARE(window.form->size(), QSize(742, 525));
-    QVERIFY(!window.form->windowIcon().isNull());
+    QVERIFY(window.show());
+    QTRY_VERIFY(!window.form->windowIcon().isNull());
+    QCOMPARE(window.form->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
     QCOMPARE(window.form->font().pixelSize(), 11);
     QVERIFY(window.form->palette().color(QPalette::Window) == QApplication::palette().color(QPalette::Button));
     const Qt::WindowFlags flags = window.form->windowFlags();
