@@ -1,8 +1,24 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs the whole test suite.
+# ./test.sh [PRESET]: sets up what is missing, builds, and runs the whole test
+# suite with the CMake preset (default: "default"; "asan" for the sanitizer
+# build). The default run also runs each fuzz target for a bounded time when
+# clang's fuzzer runtime is installed.
 set -euo pipefail
 cd "$(dirname "$0")"
+preset=${1:-default}
+
 scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default
-ctest --preset default
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+ctest --preset "$preset"
+
+if [[ "$preset" == default ]]; then
+  if scripts/has-fuzzer.sh; then
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz
+    ctest --preset fuzz
+  else
+    echo "note: clang's libFuzzer runtime is missing, so the fuzz targets were not run" \
+         "(install clang and libclang-rt-14-dev)"
+  fi
+fi

@@ -19,14 +19,32 @@ for package in "${packages[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
 
-if ((${#missing[@]} == 0)); then
+# The fuzz targets need clang's libFuzzer runtime; without it they are
+# skipped, so a machine whose release lacks these packages still builds.
+optional=(clang libclang-rt-14-dev)
+missing_optional=()
+for package in "${optional[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing_optional+=("$package")
+done
+
+if ((${#missing[@]} == 0 && ${#missing_optional[@]} == 0)); then
   exit 0
 fi
 
-echo "Installing: ${missing[*]}"
 sudo_cmd=()
 if ((EUID != 0)); then
   sudo_cmd=(sudo)
 fi
+apt_install() {
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$@"
+}
+
 "${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ((${#missing[@]} > 0)); then
+  echo "Installing: ${missing[*]}"
+  apt_install "${missing[@]}"
+fi
+for package in "${missing_optional[@]}"; do
+  apt_install "$package" >/dev/null 2>&1 || echo "note: optional package $package is not available"
+done

@@ -77,6 +77,8 @@ private slots:
     void acceptsKeysWithoutABeep_data();
     void acceptsKeysWithoutABeep();
     void pastedTextIsNotFiltered();
+    void pastedNonNumbersReadAsTheMinimumQuickly_data();
+    void pastedNonNumbersReadAsTheMinimumQuickly();
     void losingFocusClampsToTheRange_data();
     void losingFocusClampsToTheRange();
 };
@@ -289,6 +291,47 @@ void TestSpinEdit::pastedTextIsNotFiltered()
     QCOMPARE(fixture.text(), QStringLiteral("$A"));
     QCOMPARE(fixture.field->value(), 10);
     QCOMPARE(refused.count(), 0);
+}
+
+void TestSpinEdit::pastedNonNumbersReadAsTheMinimumQuickly_data()
+{
+    QTest::addColumn<int>("minValue");
+    QTest::addColumn<int>("maxValue");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+
+    const QString longest(32'767, QLatin1Char('1'));
+    QTest::newRow("longer than a field keeps is cut") << 1 << 20 << QString(40'000, QLatin1Char('1')) << longest;
+    QTest::newRow("the longest text a field keeps") << 0 << 0 << longest << longest;
+    QTest::newRow("ten thousand digits") << 0 << 0 << QString(10'000, QLatin1Char('7'))
+                                         << QString(10'000, QLatin1Char('7'));
+    const QString withNul = QStringLiteral("12") + QChar(0) + QStringLiteral("3");
+    QTest::newRow("a NUL inside") << 0 << 0 << withNul << withNul;
+    QTest::newRow("accented letters") << 1 << 20 << QStringLiteral("12á") << QStringLiteral("12á");
+    QTest::newRow("full-width digits") << 0 << 0 << QStringLiteral("\uFF11\uFF12") << QStringLiteral("\uFF11\uFF12");
+    QTest::newRow("Arabic-Indic digits") << 0 << 0 << QStringLiteral("\u0663") << QStringLiteral("\u0663");
+}
+
+void TestSpinEdit::pastedNonNumbersReadAsTheMinimumQuickly()
+{
+    QFETCH(int, minValue);
+    QFETCH(int, maxValue);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    FieldFixture fixture(minValue, maxValue, QString());
+    QVERIFY(fixture.focusField());
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(fixture.field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(fixture.text(), kept);
+
+    QElapsedTimer timer;
+    timer.start();
+    const int value = fixture.field->value();
+    QVERIFY(timer.elapsed() < 10);
+    QCOMPARE(value, minValue);
+
+    fixture.elsewhere->setFocus();
+    QCOMPARE(fixture.text(), kept);
 }
 
 void TestSpinEdit::losingFocusClampsToTheRange_data()
