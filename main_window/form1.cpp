@@ -73,6 +73,10 @@ QWidget *createControl(const form_controls::Control &spec, QWidget *parent)
     styleCaption(control, spec.caption);
     if (!spec.hint.empty())
         control->setToolTip(text(spec.hint));
+    if (!spec.accessibleName.empty())
+        control->setAccessibleName(text(spec.accessibleName));
+    if (!spec.accessibleDescription.empty())
+        control->setAccessibleDescription(text(spec.accessibleDescription));
     return control;
 }
 
@@ -117,6 +121,13 @@ void TForm1::createControls()
     std::sort(tabStops.begin(), tabStops.end());
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+
+    for (const form_controls::Control &spec : form_controls::Controls) {
+        if (spec.buddy.empty())
+            continue;
+        auto *label = findChild<QLabel *>(text(spec.name), Qt::FindDirectChildrenOnly);
+        label->setBuddy(findChild<QWidget *>(text(spec.buddy), Qt::FindDirectChildrenOnly));
+    }
 
     const auto control = [this]<typename T>(T *&member, const char *name) {
         member = findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);

@@ -19,31 +19,49 @@ struct Control {
     std::string_view name;
     Kind kind;
     QRect geometry;
-    std::string_view text; // UTF-8
+    std::string_view text = {}; // UTF-8, as are all texts here
     Caption caption = Caption::WindowFont;
     int tabOrder = NoTabStop;
     int minValue = 0;
     int maxValue = 0;
     int value = 0;
     std::string_view hint = {};
+    // For screen readers, where the text alone does not say what it is.
+    std::string_view accessibleName = {};
+    std::string_view accessibleDescription = {};
+    // The field a label names.
+    std::string_view buddy = {};
 };
 
 inline constexpr std::array<Control, 14> Controls{{
-    {"Image1", Kind::Image, QRect(112, 4, 613, 509), {}},
-    {"Label1", Kind::Label, QRect(44, 84, 64, 13), "Fáza [stupne]"},
-    {"Label2", Kind::Label, QRect(8, 132, 53, 13), "Frekvencie"},
-    {"Label3", Kind::Label, QRect(24, 152, 12, 13), "F1"},
-    {"Label4", Kind::Label, QRect(24, 176, 12, 13), "F2"},
-    {"sinus", Kind::Button, QRect(4, 84, 37, 37), "F2", Caption::BoldGreen, 0, 0, 0, 0,
-     "Po každom stlačení zobrazí fraf funkcie s nastavenou fázou"},
-    {"zmazat", Kind::Button, QRect(4, 440, 101, 29), "Zmazať", Caption::WindowFont, 1},
-    {"suradnice", Kind::Button, QRect(4, 264, 101, 29), "Súradnicové osi", Caption::WindowFont, 2},
-    {"faza", Kind::SpinEdit, QRect(44, 100, 65, 22), {}, Caption::WindowFont, 3, 0, 0, 0},
-    {"Koniec", Kind::Button, QRect(4, 480, 101, 29), "Koniec", Caption::WindowFont, 4},
-    {"F1", Kind::Button, QRect(4, 48, 37, 29), "F1", Caption::BoldNavy, 5},
-    {"Vysledok", Kind::Button, QRect(4, 220, 101, 29), "Vysledok", Caption::WindowFont, 6},
-    {"ff1", Kind::SpinEdit, QRect(40, 148, 49, 22), {}, Caption::WindowFont, 7, 1, 20, 1},
-    {"ff2", Kind::SpinEdit, QRect(40, 172, 49, 22), {}, Caption::WindowFont, 8, 1, 20, 1},
+    {.name = "Image1", .kind = Kind::Image, .geometry = QRect(112, 4, 613, 509),
+     .accessibleName = "Graf kmitov",
+     .accessibleDescription = "Prvý kmit hore, druhý kmit v strede a ich súčet dole; vodorovne uhol v stupňoch"},
+    {.name = "Label1", .kind = Kind::Label, .geometry = QRect(44, 84, 64, 13), .text = "Fáza [stupne]",
+     .buddy = "faza"},
+    {.name = "Label2", .kind = Kind::Label, .geometry = QRect(8, 132, 53, 13), .text = "Frekvencie"},
+    {.name = "Label3", .kind = Kind::Label, .geometry = QRect(24, 152, 12, 13), .text = "F1",
+     .accessibleName = "Označenie frekvencie F1", .buddy = "ff1"},
+    {.name = "Label4", .kind = Kind::Label, .geometry = QRect(24, 176, 12, 13), .text = "F2",
+     .accessibleName = "Označenie frekvencie F2", .buddy = "ff2"},
+    {.name = "sinus", .kind = Kind::Button, .geometry = QRect(4, 84, 37, 37), .text = "F2",
+     .caption = Caption::BoldGreen, .tabOrder = 0,
+     .hint = "Po každom stlačení zobrazí fraf funkcie s nastavenou fázou",
+     .accessibleDescription = "Po každom stlačení zobrazí fraf funkcie s nastavenou fázou"},
+    {.name = "zmazat", .kind = Kind::Button, .geometry = QRect(4, 440, 101, 29), .text = "Zmazať", .tabOrder = 1},
+    {.name = "suradnice", .kind = Kind::Button, .geometry = QRect(4, 264, 101, 29), .text = "Súradnicové osi",
+     .tabOrder = 2},
+    {.name = "faza", .kind = Kind::SpinEdit, .geometry = QRect(44, 100, 65, 22), .tabOrder = 3,
+     .accessibleName = "Fáza v stupňoch"},
+    {.name = "Koniec", .kind = Kind::Button, .geometry = QRect(4, 480, 101, 29), .text = "Koniec", .tabOrder = 4},
+    {.name = "F1", .kind = Kind::Button, .geometry = QRect(4, 48, 37, 29), .text = "F1",
+     .caption = Caption::BoldNavy, .tabOrder = 5},
+    {.name = "Vysledok", .kind = Kind::Button, .geometry = QRect(4, 220, 101, 29), .text = "Vysledok",
+     .tabOrder = 6},
+    {.name = "ff1", .kind = Kind::SpinEdit, .geometry = QRect(40, 148, 49, 22), .tabOrder = 7, .minValue = 1,
+     .maxValue = 20, .value = 1, .accessibleName = "Frekvencia F1"},
+    {.name = "ff2", .kind = Kind::SpinEdit, .geometry = QRect(40, 172, 49, 22), .tabOrder = 8, .minValue = 1,
+     .maxValue = 20, .value = 1, .accessibleName = "Frekvencia F2"},
 }};
 
 } // namespace form_controls

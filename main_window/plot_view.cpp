@@ -1,5 +1,9 @@
 #include "plot_view.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -22,12 +26,29 @@ const plotting::PlotSurface *PlotView::surface() const
     return surface_ ? &*surface_ : nullptr;
 }
 
-void PlotView::paintEvent(QPaintEvent *event)
+void PlotView::copyImage() const
+{
+    if (surface_)
+        QGuiApplication::clipboard()->setImage(surface_->image());
+}
+
+void PlotView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (!surface_) {
-        painter.fillRect(event->rect(), Qt::white);
+        painter.fillRect(rect(), Qt::white);
         return;
     }
-    painter.drawImage(event->rect(), surface_->image(), event->rect());
+    // The whole picture each time: at a fractional scale, copying part of it
+    // could put the block edges of the part off those of the whole. Without
+    // smooth transformation the scaling picks the nearest pixel.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), surface_->image());
+}
+
+void PlotView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Kopírovať obrázok"), this, &PlotView::copyImage);
+    menu.exec(event->globalPos());
 }

@@ -8,7 +8,9 @@
 
 // The image control that shows the plot. It owns the surface, made on the
 // first request for its canvas at the control's size, and only copies the
-// surface to the screen when asked to paint.
+// surface to the screen when asked to paint. On screens of higher density
+// every surface pixel is shown as a sharp block. Its context menu copies the
+// picture to the clipboard.
 class PlotView : public QWidget {
     Q_OBJECT
 
@@ -19,8 +21,12 @@ public:
     // Null until the canvas has been asked for.
     const plotting::PlotSurface *surface() const;
 
+    // Puts the plot's exact pixels on the clipboard as an image.
+    void copyImage() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     std::optional<plotting::PlotSurface> surface_;

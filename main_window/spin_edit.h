@@ -23,7 +23,10 @@ public:
     int value() const;
     void setValue(int value);
 
+    // The text as it stands; QAbstractSpinBox::text() is the displayed one,
+    // which shows control characters such as NUL as spaces.
     QString text() const;
+    // Replaces the whole text, as typing or pasting it would.
     void setText(const QString &text);
 
     void stepBy(int steps) override;

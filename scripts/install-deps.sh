@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev
   fonts-liberation
   librsvg2-bin
+  desktop-file-utils appstream file dpkg-dev
   "$@"
 )
 

@@ -6,7 +6,10 @@
 #include "curves.h"
 #include "plot_surface.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,6 +95,9 @@ private slots:
     void enterInAFieldPressesNothing();
     void curvesPileUpUntilCleared();
     void resizingMovesNothingAndClearingStillWhitensAll();
+    void everyControlHasADistinctAccessibleName();
+    void screenReadersFindEveryControl();
+    void plotMenuCopiesTheExactPicture();
     void koniecClosesTheWindow();
 };
 
@@ -386,6 +392,95 @@ void TestForm1::resizingMovesNothingAndClearingStillWhitensAll()
     QCoreApplication::processEvents();
     QMetaObject::invokeMethod(control<QPushButton>(*window.form, "zmazat"), &QPushButton::click);
     QCOMPARE(window.picture(), freshSurface().image());
+}
+
+void TestForm1::everyControlHasADistinctAccessibleName()
+{
+    Window window;
+    QVERIFY(window.show());
+    const QHash<QString, QString> expectedNames{
+        {"Image1", "Graf kmitov"},
+        {"Label1", "Fáza [stupne]"},
+        {"Label2", "Frekvencie"},
+        {"Label3", "Označenie frekvencie F1"},
+        {"Label4", "Označenie frekvencie F2"},
+        {"sinus", "F2"},
+        {"zmazat", "Zmazať"},
+        {"suradnice", "Súradnicové osi"},
+        {"faza", "Fáza v stupňoch"},
+        {"Koniec", "Koniec"},
+        {"F1", "F1"},
+        {"Vysledok", "Vysledok"},
+        {"ff1", "Frekvencia F1"},
+        {"ff2", "Frekvencia F2"},
+    };
+    QSet<QString> seen;
+    for (auto it = expectedNames.cbegin(); it != expectedNames.cend(); ++it) {
+        QWidget *widget = control<QWidget>(*window.form, qPrintable(it.key()));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        const QString name = accessible->text(QAccessible::Name);
+        QCOMPARE(name, it.value());
+        QVERIFY2(!seen.contains(name), qPrintable(name));
+        seen.insert(name);
+    }
+    const auto describe = [&window](const char *name) {
+        return QAccessible::queryAccessibleInterface(control<QWidget>(*window.form, name))
+            ->text(QAccessible::Description);
+    };
+    QCOMPARE(describe("sinus"), QStringLiteral("Po každom stlačení zobrazí fraf funkcie s nastavenou fázou"));
+    QVERIFY(describe("Image1").contains(QStringLiteral("súčet")));
+
+    // The labels name their fields.
+    QCOMPARE(control<QLabel>(*window.form, "Label1")->buddy(), control<QWidget>(*window.form, "faza"));
+    QCOMPARE(control<QLabel>(*window.form, "Label3")->buddy(), control<QWidget>(*window.form, "ff1"));
+    QCOMPARE(control<QLabel>(*window.form, "Label4")->buddy(), control<QWidget>(*window.form, "ff2"));
+}
+
+void TestForm1::screenReadersFindEveryControl()
+{
+    Window window;
+    QVERIFY(window.show());
+    QAccessibleInterface *form = QAccessible::queryAccessibleInterface(window.form.get());
+    QCOMPARE(form->text(QAccessible::Name), QStringLiteral("Vlnoplet kmitov"));
+    QStringList reached;
+    for (int i = 0; i < form->childCount(); ++i)
+        reached << form->child(i)->object()->objectName();
+    for (const char *name : {"Image1", "Label1", "Label2", "Label3", "Label4", "sinus", "zmazat", "suradnice", "faza",
+                             "Koniec", "F1", "Vysledok", "ff1", "ff2"})
+        QVERIFY2(reached.contains(QLatin1String(name)), name);
+    // The fields tell their value.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.field("ff1"))->text(QAccessible::Value), QStringLiteral("1"));
+}
+
+void TestForm1::plotMenuCopiesTheExactPicture()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.click("F1");
+    window.click("suradnice");
+    QGuiApplication::clipboard()->clear();
+
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions())
+            entries << action->text();
+        menu->actions().front()->trigger();
+        menu->close();
+    });
+    PlotView *plot = window.plot();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(100, 100), plot->mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(plot, &menuEvent);
+
+    QCOMPARE(entries, QStringList{QStringLiteral("Kopírovať obrázok")});
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(613, 509));
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), window.picture());
+    // The plot takes no focus and so no tab stop.
+    QCOMPARE(plot->focusPolicy(), Qt::NoFocus);
 }
 
 void TestForm1::koniecClosesTheWindow()

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# check_deb.sh BUILD_DIR APP_ID: makes the .deb with CPack and checks what it
+# holds, what it depends on, and that the packaged program starts.
+set -euo pipefail
+build=$1
+id=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$work" >/dev/null)
+deb=$(ls "$work"/vlnoplet_*.deb)
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6gui6 fonts-liberation qt6-qpa-plugins; do
+  grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends" >&2; exit 1; }
+done
+
+contents=$(dpkg-deb -c "$deb")
+for path in ./usr/bin/vlnoplet ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+            ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/icons/hicolor/128x128/apps/$id.png; do
+  grep -q " $path\$" <<<"$contents" || { echo "the package lacks $path" >&2; exit 1; }
+done
+
+# The packaged program starts and keeps running until it is stopped.
+dpkg-deb -x "$deb" "$work/root"
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$work/root/usr/bin/vlnoplet" || status=$?
+[[ $status -eq 124 ]] || { echo "the packaged program ended with $status" >&2; exit 1; }
+echo "package $(basename "$deb") is sound"
