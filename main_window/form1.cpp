@@ -41,42 +41,42 @@ void styleCaption(QWidget *control, form_controls::Caption caption)
     control->setPalette(palette);
 }
 
-QWidget *createControl(const form_controls::Control &spec, QWidget *parent)
+QWidget *createControl(const form_controls::Control &entry, QWidget *parent)
 {
     using form_controls::Kind;
     QWidget *control = nullptr;
-    switch (spec.kind) {
+    switch (entry.kind) {
     case Kind::Image:
         control = new PlotView(parent);
         break;
     case Kind::Label:
-        control = new QLabel(text(spec.text), parent);
+        control = new QLabel(text(entry.text), parent);
         break;
     case Kind::Button:
-        control = new QPushButton(text(spec.text), parent);
+        control = new QPushButton(text(entry.text), parent);
         break;
     case Kind::SpinEdit: {
         auto *field = new SpinEdit(parent);
-        field->setRange(spec.minValue, spec.maxValue);
-        field->setValue(spec.value);
+        field->setRange(entry.minValue, entry.maxValue);
+        field->setValue(entry.value);
         control = field;
         break;
     }
     }
-    control->setObjectName(text(spec.name));
-    QRect geometry = spec.geometry;
+    control->setObjectName(text(entry.name));
+    QRect geometry = entry.geometry;
     // A label is as wide as its text needs, should the face be wider than
     // the one the window was laid out with.
-    if (spec.kind == Kind::Label)
+    if (entry.kind == Kind::Label)
         geometry.setWidth(std::max(geometry.width(), control->sizeHint().width()));
     control->setGeometry(geometry);
-    styleCaption(control, spec.caption);
-    if (!spec.hint.empty())
-        control->setToolTip(text(spec.hint));
-    if (!spec.accessibleName.empty())
-        control->setAccessibleName(text(spec.accessibleName));
-    if (!spec.accessibleDescription.empty())
-        control->setAccessibleDescription(text(spec.accessibleDescription));
+    styleCaption(control, entry.caption);
+    if (!entry.hint.empty())
+        control->setToolTip(text(entry.hint));
+    if (!entry.accessibleName.empty())
+        control->setAccessibleName(text(entry.accessibleName));
+    if (!entry.accessibleDescription.empty())
+        control->setAccessibleDescription(text(entry.accessibleDescription));
     return control;
 }
 
@@ -113,20 +113,20 @@ void TForm1::paintEvent(QPaintEvent *event)
 void TForm1::createControls()
 {
     std::vector<std::pair<int, QWidget *>> tabStops;
-    for (const form_controls::Control &spec : form_controls::Controls) {
-        QWidget *control = createControl(spec, this);
-        if (spec.tabOrder != form_controls::NoTabStop)
-            tabStops.emplace_back(spec.tabOrder, control);
+    for (const form_controls::Control &entry : form_controls::Controls) {
+        QWidget *control = createControl(entry, this);
+        if (entry.tabOrder != form_controls::NoTabStop)
+            tabStops.emplace_back(entry.tabOrder, control);
     }
     std::sort(tabStops.begin(), tabStops.end());
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         setTabOrder(tabStops[i - 1].second, tabStops[i].second);
 
-    for (const form_controls::Control &spec : form_controls::Controls) {
-        if (spec.buddy.empty())
+    for (const form_controls::Control &entry : form_controls::Controls) {
+        if (entry.buddy.empty())
             continue;
-        auto *label = findChild<QLabel *>(text(spec.name), Qt::FindDirectChildrenOnly);
-        label->setBuddy(findChild<QWidget *>(text(spec.buddy), Qt::FindDirectChildrenOnly));
+        auto *label = findChild<QLabel *>(text(entry.name), Qt::FindDirectChildrenOnly);
+        label->setBuddy(findChild<QWidget *>(text(entry.buddy), Qt::FindDirectChildrenOnly));
     }
 
     const auto control = [this]<typename T>(T *&member, const char *name) {

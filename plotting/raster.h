@@ -16,8 +16,6 @@ struct Point {
     std::int64_t y;
 };
 
-enum class EndPoint { Excluded, Included };
-
 class PixelWriter {
 public:
     PixelWriter(QImage &image, QRgb color);

@@ -89,6 +89,15 @@ public:
         return resizeWindow();
     }
 
+    // The window's backing store follows its size: the largest size is
+    // reached once early, so later growth means memory the program keeps.
+    int resizeToLargest()
+    {
+        form_->resize(LargestWindow);
+        QCoreApplication::processEvents();
+        return 1;
+    }
+
     QString problem() const { return problem_; }
     int commands() const { return commands_; }
 
@@ -205,23 +214,14 @@ private:
         return 1;
     }
 
-public:
-    // The window's backing store follows its size: the largest size is
-    // reached once early, so later growth means memory the program keeps.
-    int resizeWindow(bool largest = false)
+    int resizeWindow()
     {
-        if (largest) {
-            form_->resize(LargestWindow);
-            QCoreApplication::processEvents();
-            return 1;
-        }
         form_->resize(int(random_.bounded(120u, quint32(LargestWindow.width()))),
                       int(random_.bounded(120u, quint32(LargestWindow.height()))));
         QCoreApplication::processEvents();
         return 1;
     }
 
-private:
     void checkPlot(const QString &after)
     {
         if (!problem_.isEmpty())
@@ -269,7 +269,7 @@ void TestSoak::randomUseKeepsThePlotSound()
     QElapsedTimer clock;
     clock.start();
 
-    int events = soak.resizeWindow(true);
+    int events = soak.resizeToLargest();
     while (events < WarmUpEvents)
         events += soak.step();
     const qint64 warmResidentKiB = residentKiB();
