@@ -75,8 +75,9 @@ QWidget *createControl(const form_controls::Control &entry, QWidget *parent)
         control->setToolTip(text(entry.hint));
     if (!entry.accessibleName.empty())
         control->setAccessibleName(text(entry.accessibleName));
-    if (!entry.accessibleDescription.empty())
-        control->setAccessibleDescription(text(entry.accessibleDescription));
+    const std::string_view description = entry.accessibleDescription.empty() ? entry.hint : entry.accessibleDescription;
+    if (!description.empty())
+        control->setAccessibleDescription(text(description));
     return control;
 }
 

@@ -26,7 +26,8 @@ struct Control {
     int maxValue = 0;
     int value = 0;
     std::string_view hint = {};
-    // For screen readers, where the text alone does not say what it is.
+    // For screen readers, where the text alone does not say what it is; a
+    // control with a hint is described by it.
     std::string_view accessibleName = {};
     std::string_view accessibleDescription = {};
     // The field a label names.
@@ -46,8 +47,7 @@ inline constexpr std::array<Control, 14> Controls{{
      .accessibleName = "Označenie frekvencie F2", .buddy = "ff2"},
     {.name = "sinus", .kind = Kind::Button, .geometry = QRect(4, 84, 37, 37), .text = "F2",
      .caption = Caption::BoldGreen, .tabOrder = 0,
-     .hint = "Po každom stlačení zobrazí fraf funkcie s nastavenou fázou",
-     .accessibleDescription = "Po každom stlačení zobrazí fraf funkcie s nastavenou fázou"},
+     .hint = "Po každom stlačení zobrazí fraf funkcie s nastavenou fázou"},
     {.name = "zmazat", .kind = Kind::Button, .geometry = QRect(4, 440, 101, 29), .text = "Zmazať", .tabOrder = 1},
     {.name = "suradnice", .kind = Kind::Button, .geometry = QRect(4, 264, 101, 29), .text = "Súradnicové osi",
      .tabOrder = 2},

@@ -17,8 +17,6 @@ public:
     explicit SpinEdit(QWidget *parent = nullptr);
 
     void setRange(int minValue, int maxValue);
-    int minValue() const { return minValue_; }
-    int maxValue() const { return maxValue_; }
 
     int value() const;
     void setValue(int value);

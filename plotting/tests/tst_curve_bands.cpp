@@ -3,6 +3,8 @@
 #include "curves.h"
 #include "plot_surface.h"
 
+#include "pixel_facts.h"
+
 #include <QGuiApplication>
 #include <QList>
 #include <QRandomGenerator>
@@ -19,14 +21,14 @@ struct Band {
     int bottom;
 };
 
-// The rows a curve may reach with the 2-pixel pen, and its colour.
+// The rows a curve may reach with the 2-pixel pen.
 constexpr Band F1Band{60 - 51, 60 + 51};
 constexpr Band F2Band{200 - 51, 200 + 51};
 constexpr Band ResultBand{380 - 101, 380 + 101};
 constexpr int FirstColumn = 9;
 constexpr int LastColumn = 611;
 
-constexpr QRgb White = 0xFFFFFFFF;
+using pixel_facts::White;
 
 QList<int> phases()
 {
@@ -83,7 +85,7 @@ void TestCurveBands::f1StaysInItsBand()
     for (int f1 = 1; f1 <= 20; ++f1) {
         plotting::PlotSurface surface(QGuiApplication::palette());
         plotting::drawF1Curve(surface, f1);
-        const QString problem = strayPixels(surface.image(), F1Band, qRgb(0, 128, 0));
+        const QString problem = strayPixels(surface.image(), F1Band, pixel_facts::Green);
         QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("f1 = %1: %2").arg(f1).arg(problem)));
     }
 }
@@ -94,7 +96,7 @@ void TestCurveBands::f2StaysInItsBandForAnyPhase()
         for (int f2 = 1; f2 <= 20; ++f2) {
             plotting::PlotSurface surface(QGuiApplication::palette());
             plotting::drawF2Curve(surface, f2, phase);
-            const QString problem = strayPixels(surface.image(), F2Band, qRgb(0, 0, 255));
+            const QString problem = strayPixels(surface.image(), F2Band, pixel_facts::Blue);
             QVERIFY2(problem.isEmpty(),
                      qPrintable(QStringLiteral("f2 = %1, phase %2: %3").arg(f2).arg(phase).arg(problem)));
         }
@@ -109,7 +111,7 @@ void TestCurveBands::resultStaysInItsBandForAnyPhase()
             for (int f2 = 1; f2 <= 20; ++f2) {
                 plotting::PlotSurface surface = fresh;
                 plotting::drawResultCurve(surface, f1, f2, phase);
-                const QString problem = strayPixels(surface.image(), ResultBand, qRgb(255, 0, 0));
+                const QString problem = strayPixels(surface.image(), ResultBand, pixel_facts::Red);
                 QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("f1 = %1, f2 = %2, phase %3: %4")
                                                            .arg(f1).arg(f2).arg(phase).arg(problem)));
             }
