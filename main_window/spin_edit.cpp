@@ -20,8 +20,8 @@ constexpr int RepeatDelayMs = 400;
 constexpr int RepeatIntervalMs = 100;
 constexpr int WheelNotch = 120;
 
-// Holding an arrow repeats after 400 ms and then every 100 ms, the timing
-// people know from this program; Qt's styles wait longer.
+// Holding an arrow repeats after 400 ms, then every 100 ms; Qt's styles
+// wait longer.
 class RepeatTimingStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;

@@ -40,7 +40,10 @@ public:
     int next()
     {
         const int current = int(angle_);
-        angle_ = (angle_ + step_) % DegreesPerTurn;
+        // Both lie within one turn, so one subtraction reduces the sum.
+        angle_ += step_;
+        if (angle_ >= DegreesPerTurn)
+            angle_ -= DegreesPerTurn;
         return current;
     }
 
@@ -60,24 +63,26 @@ double sinOfDegrees(int reducedDegrees)
     return sineTable()[reducedDegrees];
 }
 
+// One oscillation of `frequency` about `axis`, starting `phase` degrees in.
+CurveRows oscillationRows(int axis, int frequency, int phase)
+{
+    CurveRows rows{};
+    AngleWalk angle(frequency, phase);
+    for (int &row : rows)
+        row = roundHalfEven(axis - Amplitude * sinOfDegrees(angle.next()));
+    return rows;
+}
+
 } // namespace
 
 CurveRows f1CurveRows(int f1)
 {
-    CurveRows rows{};
-    AngleWalk angle(f1, 0);
-    for (int &row : rows)
-        row = roundHalfEven(F1Axis - Amplitude * sinOfDegrees(angle.next()));
-    return rows;
+    return oscillationRows(F1Axis, f1, 0);
 }
 
 CurveRows f2CurveRows(int f2, int phase)
 {
-    CurveRows rows{};
-    AngleWalk angle(f2, phase);
-    for (int &row : rows)
-        row = roundHalfEven(F2Axis - Amplitude * sinOfDegrees(angle.next()));
-    return rows;
+    return oscillationRows(F2Axis, f2, phase);
 }
 
 CurveRows resultCurveRows(int f1, int f2, int phase)

@@ -3,6 +3,10 @@
 #include "curve_rows.h"
 #include "plot_surface.h"
 
+#include <QPoint>
+
+#include <array>
+
 namespace plotting {
 
 namespace {
@@ -12,8 +16,10 @@ void drawCurve(PlotSurface &surface, TColor color, int axis, const CurveRows &ro
     surface.setPenWidth(CurvePenWidth);
     surface.setPenColor(color);
     surface.moveTo(OriginX, axis);
+    std::array<QPoint, SampleCount> points;
     for (int i = 0; i < SampleCount; ++i)
-        surface.lineTo(OriginX + i, rows[i]);
+        points[i] = QPoint(OriginX + i, rows[i]);
+    surface.polylineTo(points);
 }
 
 } // namespace

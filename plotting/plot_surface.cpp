@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -51,15 +52,25 @@ void PlotSurface::moveTo(int x, int y)
 
 void PlotSurface::lineTo(int x, int y)
 {
-    const raster::Point from{state_.currentPosition.x(), state_.currentPosition.y()};
-    const raster::Point to{x, y};
-    state_.currentPosition = QPoint(x, y);
+    polylineTo(std::array{QPoint(x, y)});
+}
 
+void PlotSurface::polylineTo(std::span<const QPoint> points)
+{
     raster::PixelWriter writer(image_, resolved(state_.penColor));
+    for (const QPoint &point : points)
+        penLine(writer, point);
+}
+
+void PlotSurface::penLine(raster::PixelWriter &writer, QPoint to)
+{
+    const raster::Point start{state_.currentPosition.x(), state_.currentPosition.y()};
+    const raster::Point end{to.x(), to.y()};
+    state_.currentPosition = to;
     if (state_.penWidth <= 1)
-        raster::thinLine(writer, from, to);
+        raster::thinLine(writer, start, end);
     else
-        raster::wideLine(writer, from, to, state_.penWidth);
+        raster::wideLine(writer, start, end, state_.penWidth);
 }
 
 void PlotSurface::textOut(int x, int y, const QString &text)

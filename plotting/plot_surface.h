@@ -8,10 +8,15 @@
 #include <QPalette>
 
 #include <optional>
+#include <span>
 
 class QString;
 
 namespace plotting {
+
+namespace raster {
+class PixelWriter;
+}
 
 // The raster every picture is drawn on, with the drawing state it carries
 // between commands. Its pixels are the only record of what was drawn.
@@ -33,6 +38,8 @@ public:
     // Draws from the current position to (x, y), leaving out (x, y) itself
     // with a 1-pixel pen; (x, y) becomes the current position.
     void lineTo(int x, int y);
+    // lineTo each point in turn, with the pen looked up once for them all.
+    void polylineTo(std::span<const QPoint> points);
     // Fills the text's cell with the brush and draws the text in the font
     // colour, top-left at (x, y); the current position moves to its right.
     void textOut(int x, int y, const QString &text);
@@ -42,6 +49,7 @@ public:
 
 private:
     QRgb resolved(TColor color) const;
+    void penLine(raster::PixelWriter &writer, QPoint to);
     const QFont &font();
 
     QImage image_;

@@ -108,8 +108,9 @@ void stampAlong(PixelWriter &writer, const LineWalk &walk, std::int64_t lastStep
     }
 }
 
-// A two-pixel segment one column to the right, as the desktop's drawing
-// services rasterise the steps of a curve.
+// A two-pixel pen's segment one column to the right, the step curves are
+// made of: it inks the columns x - 1, x and x + 1, each over the rows its
+// part of the stroke reaches.
 void twoPixelStepRight(PixelWriter &writer, Point from, Point to)
 {
     const std::int64_t x = from.x;
@@ -141,10 +142,15 @@ void PixelWriter::fill(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::i
         return;
     const int right = static_cast<int>(std::min<std::int64_t>(x1, width_ - 1));
     const int bottom = static_cast<int>(std::min<std::int64_t>(y1, height_ - 1));
-    for (int row = top; row <= bottom; ++row) {
-        QRgb *line = pixels_ + row * pixelsPerLine_;
-        std::fill(line + left, line + right + 1, color_);
+    QRgb *line = pixels_ + top * pixelsPerLine_;
+    if (left == right) {
+        // Curves are mostly one-column strokes.
+        for (int row = top; row <= bottom; ++row, line += pixelsPerLine_)
+            line[left] = color_;
+        return;
     }
+    for (int row = top; row <= bottom; ++row, line += pixelsPerLine_)
+        std::fill(line + left, line + right + 1, color_);
 }
 
 void thinLine(PixelWriter &writer, Point from, Point to)

@@ -11,6 +11,11 @@ packages=(
   fonts-liberation
   librsvg2-bin
   desktop-file-utils appstream file dpkg-dev
+  xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
+  weston qt6-wayland
+  lintian reuse man-db groff-base
+  poppler-utils imagemagick
+  qt6-translations-l10n
   "$@"
 )
 

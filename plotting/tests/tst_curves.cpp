@@ -18,8 +18,8 @@ using plotting::PlotSurface;
 
 namespace {
 
-// The rows exactly as the program was first written: every step in extended
-// precision, rounded once at the end. The fast curves must agree with it.
+// The reference rows: every step in extended precision, rounded once at the
+// end. The fast curves, built from a table of sines, must agree with it.
 constexpr long double ExtendedPi = 3.1415926535897932385L;
 
 long double extendedRadians(int degrees)
