@@ -141,14 +141,20 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
     QAbstractSpinBox::keyPressEvent(event);
 }
 
-void SpinEdit::inputMethodEvent(QInputMethodEvent *event)
+bool SpinEdit::event(QEvent *event)
 {
-    if (!event->commitString().isEmpty() && !isTypeable(event->commitString())) {
-        event->accept();
-        refuseKey();
-        return;
+    // An input method (dead keys, a compose service, an on-screen keyboard)
+    // commits its text past keyPressEvent, and the spin box hands it straight
+    // to the editor, so it is filtered here.
+    if (event->type() == QEvent::InputMethod) {
+        const QString committed = static_cast<QInputMethodEvent *>(event)->commitString();
+        if (!committed.isEmpty() && !isTypeable(committed)) {
+            event->accept();
+            refuseKey();
+            return true;
+        }
     }
-    QAbstractSpinBox::inputMethodEvent(event);
+    return QAbstractSpinBox::event(event);
 }
 
 void SpinEdit::wheelEvent(QWheelEvent *event)

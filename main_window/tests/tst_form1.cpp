@@ -1,6 +1,7 @@
 #include "form1.h"
 #include "plot_view.h"
 #include "spin_edit.h"
+#include "window_support.h"
 
 #include "axes_and_clearing.h"
 #include "curves.h"
@@ -21,17 +22,9 @@
 
 namespace {
 
-constexpr QRgb White = 0xFFFFFFFF;
-constexpr QRgb Green = 0xFF008000;
-constexpr QRgb Blue = 0xFF0000FF;
-constexpr QRgb Red = 0xFFFF0000;
-constexpr QRgb Black = 0xFF000000;
+using namespace pixel_facts;
 
-template <typename T>
-T *control(const QWidget &form, const char *name)
-{
-    return form.findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-}
+using window_support::child;
 
 struct Window {
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
@@ -42,14 +35,14 @@ struct Window {
         return QTest::qWaitForWindowActive(form.get());
     }
 
-    PlotView *plot() const { return control<PlotView>(*form, "Image1"); }
+    PlotView *plot() const { return child<PlotView>(*form, "Image1"); }
     const QImage &picture() const { return plot()->surface()->image(); }
-    SpinEdit *field(const char *name) const { return control<SpinEdit>(*form, name); }
+    SpinEdit *field(const char *name) const { return child<SpinEdit>(*form, name); }
     QString text(const char *name) const { return field(name)->text(); }
 
     void click(const char *button) const
     {
-        QPushButton *target = control<QPushButton>(*form, button);
+        QPushButton *target = child<QPushButton>(*form, button);
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
     }
 
@@ -152,7 +145,7 @@ void TestForm1::controlsSitWhereTheyBelong()
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
     Window window;
-    const QWidget *widget = control<QWidget>(*window.form, qPrintable(name));
+    const QWidget *widget = child<QWidget>(*window.form, qPrintable(name));
     QVERIFY(widget);
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
@@ -177,13 +170,13 @@ void TestForm1::controlsSitWhereTheyBelong()
 void TestForm1::captionsHaveTheirFontsAndColours()
 {
     Window window;
-    const QPushButton *f1 = control<QPushButton>(*window.form, "F1");
-    const QPushButton *sinus = control<QPushButton>(*window.form, "sinus");
+    const QPushButton *f1 = child<QPushButton>(*window.form, "F1");
+    const QPushButton *sinus = child<QPushButton>(*window.form, "sinus");
     QVERIFY(f1->font().bold());
     QVERIFY(sinus->font().bold());
     QCOMPARE(f1->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
     QCOMPARE(sinus->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
-    const QPushButton *plain = control<QPushButton>(*window.form, "Vysledok");
+    const QPushButton *plain = child<QPushButton>(*window.form, "Vysledok");
     QVERIFY(!plain->font().bold());
     QCOMPARE(plain->palette().color(QPalette::ButtonText), QApplication::palette().color(QPalette::ButtonText));
     QCOMPARE(plain->font().family(), window.form->font().family());
@@ -206,7 +199,7 @@ void TestForm1::tabVisitsTheControlsInOrder()
     Window window;
     QVERIFY(window.show());
     const QStringList order{"sinus", "zmazat", "suradnice", "faza", "Koniec", "F1", "Vysledok", "ff1", "ff2"};
-    control<QWidget>(*window.form, "sinus")->setFocus();
+    child<QWidget>(*window.form, "sinus")->setFocus();
     for (int i = 0; i <= order.size(); ++i) {
         const QString expected = order[i % order.size()];
         QCOMPARE(QApplication::focusWidget()->objectName(), expected);
@@ -390,7 +383,7 @@ void TestForm1::resizingMovesNothingAndClearingStillWhitensAll()
     // Even in a small window the whole plot is cleared.
     window.form->resize(300, 200);
     QCoreApplication::processEvents();
-    QMetaObject::invokeMethod(control<QPushButton>(*window.form, "zmazat"), &QPushButton::click);
+    QMetaObject::invokeMethod(child<QPushButton>(*window.form, "zmazat"), &QPushButton::click);
     QCOMPARE(window.picture(), freshSurface().image());
 }
 
@@ -416,7 +409,7 @@ void TestForm1::everyControlHasADistinctAccessibleName()
     };
     QSet<QString> seen;
     for (auto it = expectedNames.cbegin(); it != expectedNames.cend(); ++it) {
-        QWidget *widget = control<QWidget>(*window.form, qPrintable(it.key()));
+        QWidget *widget = child<QWidget>(*window.form, qPrintable(it.key()));
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible);
         const QString name = accessible->text(QAccessible::Name);
@@ -425,16 +418,16 @@ void TestForm1::everyControlHasADistinctAccessibleName()
         seen.insert(name);
     }
     const auto describe = [&window](const char *name) {
-        return QAccessible::queryAccessibleInterface(control<QWidget>(*window.form, name))
+        return QAccessible::queryAccessibleInterface(child<QWidget>(*window.form, name))
             ->text(QAccessible::Description);
     };
     QCOMPARE(describe("sinus"), QStringLiteral("Po každom stlačení zobrazí fraf funkcie s nastavenou fázou"));
     QVERIFY(describe("Image1").contains(QStringLiteral("súčet")));
 
     // The labels name their fields.
-    QCOMPARE(control<QLabel>(*window.form, "Label1")->buddy(), control<QWidget>(*window.form, "faza"));
-    QCOMPARE(control<QLabel>(*window.form, "Label3")->buddy(), control<QWidget>(*window.form, "ff1"));
-    QCOMPARE(control<QLabel>(*window.form, "Label4")->buddy(), control<QWidget>(*window.form, "ff2"));
+    QCOMPARE(child<QLabel>(*window.form, "Label1")->buddy(), child<QWidget>(*window.form, "faza"));
+    QCOMPARE(child<QLabel>(*window.form, "Label3")->buddy(), child<QWidget>(*window.form, "ff1"));
+    QCOMPARE(child<QLabel>(*window.form, "Label4")->buddy(), child<QWidget>(*window.form, "ff2"));
 }
 
 void TestForm1::screenReadersFindEveryControl()

@@ -3,6 +3,7 @@
 // shown as a sharp block of the screen's pixels.
 #include "form1.h"
 #include "plot_view.h"
+#include "window_support.h"
 
 #include "plot_surface.h"
 
@@ -44,13 +45,13 @@ void TestHighDensity::plotPixelsStaySharp()
     QCOMPARE(form.windowHandle()->devicePixelRatio(), scale);
 
     for (const char *name : {"F1", "sinus", "Vysledok", "suradnice"}) {
-        auto *button = form.findChild<QPushButton *>(QLatin1String(name));
+        auto *button = window_support::child<QPushButton>(form, name);
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     }
-    auto *plot = form.findChild<PlotView *>(QStringLiteral("Image1"));
+    auto *plot = window_support::child<PlotView>(form, "Image1");
     // Layout stays in design pixels; the surface keeps its own size.
     QCOMPARE(plot->geometry(), QRect(112, 4, 613, 509));
-    QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("F1"))->geometry(), QRect(4, 48, 37, 29));
+    QCOMPARE(window_support::child<QPushButton>(form, "F1")->geometry(), QRect(4, 48, 37, 29));
     const QImage &surface = plot->surface()->image();
     QCOMPARE(surface.size(), QSize(613, 509));
 

@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "plot_view.h"
 #include "spin_edit.h"
+#include "window_support.h"
 
 #include "plot_surface.h"
 
@@ -66,7 +67,7 @@ public:
 
     bool ready() { return QTest::qWaitForWindowActive(form_.get()); }
 
-    PlotView *plot() const { return form_->findChild<PlotView *>(QStringLiteral("Image1")); }
+    PlotView *plot() const { return child<PlotView>("Image1"); }
 
     // Runs one random action and returns how many input events it sent.
     int step()
@@ -105,7 +106,7 @@ private:
     template <typename T>
     T *child(const char *name) const
     {
-        return form_->findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        return window_support::child<T>(*form_, name);
     }
 
     SpinEdit *randomField() { return child<SpinEdit>(Fields[random_.bounded(quint32(Fields.size()))]); }
@@ -174,11 +175,8 @@ private:
     int clickArrow()
     {
         SpinEdit *field = randomField();
-        QStyleOptionSpinBox option;
-        option.initFrom(field);
-        option.subControls = QStyle::SC_All;
         const QStyle::SubControl arrow = random_.bounded(2u) ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
-        const QPoint centre = field->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, field).center();
+        const QPoint centre = window_support::arrowCentre(field, arrow);
         QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, centre);
         // A few real holds let the auto-repeat run; the rest are quick clicks.
         if (holds_ < MaxHolds && random_.bounded(40u) == 0) {
@@ -192,12 +190,9 @@ private:
     int turnWheel()
     {
         SpinEdit *field = randomField();
-        const QPointF centre(field->width() / 2.0, field->height() / 2.0);
         const int delta = int(random_.bounded(-360, 361));
         const Qt::KeyboardModifiers modifiers = random_.bounded(4u) ? Qt::NoModifier : Qt::ControlModifier;
-        QWheelEvent wheel(centre, field->mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(field, &wheel);
+        window_support::sendWheel(field, delta, modifiers);
         return 1;
     }
 

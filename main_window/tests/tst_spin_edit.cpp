@@ -1,13 +1,17 @@
 #include "spin_edit.h"
+#include "window_support.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
 #include <QTest>
 
 #include <climits>
+#include <limits>
 
 namespace {
 
@@ -41,24 +45,10 @@ struct FieldFixture {
 
     QString text() const { return field->text(); }
 
-    QPoint arrowCentre(QStyle::SubControl arrow) const
-    {
-        QStyleOptionSpinBox option;
-        option.initFrom(field);
-        option.subControls = QStyle::SC_All;
-        option.buttonSymbols = QAbstractSpinBox::UpDownArrows;
-        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-        return field->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, field).center();
-    }
+    QPoint arrowCentre(QStyle::SubControl arrow) const { return window_support::arrowCentre(field, arrow); }
 };
 
-void sendWheel(QWidget *target, int delta, Qt::KeyboardModifiers modifiers)
-{
-    const QPointF centre = QPointF(target->width() / 2.0, target->height() / 2.0);
-    QWheelEvent event(centre, target->mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &event);
-}
+using window_support::sendWheel;
 
 } // namespace
 
@@ -72,10 +62,13 @@ private slots:
     void stepsByOne();
     void wheelStepsByOneAndIgnoresCtrl();
     void holdingAnArrowRepeatsAfter400msEvery100ms();
+    void repeatTimingMeasuresAs400And100ms();
     void refusesKeysWithABeep_data();
     void refusesKeysWithABeep();
     void acceptsKeysWithoutABeep_data();
     void acceptsKeysWithoutABeep();
+    void inputMethodTextIsFilteredLikeKeys_data();
+    void inputMethodTextIsFilteredLikeKeys();
     void pastedTextIsNotFiltered();
     void pastedNonNumbersReadAsTheMinimumQuickly_data();
     void pastedNonNumbersReadAsTheMinimumQuickly();
@@ -199,6 +192,41 @@ void TestSpinEdit::holdingAnArrowRepeatsAfter400msEvery100ms()
     QCOMPARE(fixture.field->value(), released);
 }
 
+void TestSpinEdit::repeatTimingMeasuresAs400And100ms()
+{
+    // Load only lengthens the times and coarse timers may fire up to 5 %
+    // early, so the shortest of several holds is the style's own figure.
+    constexpr int Holds = 6;
+    FieldFixture fixture(0, 0, QStringLiteral("0"));
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    auto *editor = fixture.field->findChild<QLineEdit *>();
+    QElapsedTimer clock;
+    QList<qint64> changes;
+    connect(editor, &QLineEdit::textChanged, this, [&] { changes << clock.nsecsElapsed() / 1000; });
+    const QPoint up = fixture.arrowCentre(QStyle::SC_SpinBoxUp);
+
+    qint64 firstDelay = std::numeric_limits<qint64>::max();
+    qint64 gap = std::numeric_limits<qint64>::max();
+    for (int hold = 0; hold < Holds; ++hold) {
+        changes.clear();
+        clock.start();
+        QTest::mousePress(fixture.field, Qt::LeftButton, Qt::NoModifier, up);
+        QTest::qWait(800);
+        QTest::mouseRelease(fixture.field, Qt::LeftButton, Qt::NoModifier, up);
+        QVERIFY2(changes.size() >= 3, "the held arrow did not repeat");
+        firstDelay = std::min(firstDelay, changes[1] - changes[0]);
+        // The repeats keep to a schedule: one that comes late shortens the
+        // next gap, so a hold's mean gap is its interval.
+        gap = std::min(gap, (changes.back() - changes[1]) / (changes.size() - 2));
+        QTest::qWait(50);
+    }
+    const auto inRange = [](qint64 micros, int lowMs, int highMs) {
+        return micros >= lowMs * 1000 && micros <= highMs * 1000;
+    };
+    QVERIFY2(inRange(firstDelay, 380, 470), qPrintable(QStringLiteral("first delay %1 us").arg(firstDelay)));
+    QVERIFY2(inRange(gap, 90, 140), qPrintable(QStringLiteral("gap %1 us").arg(gap)));
+}
+
 void TestSpinEdit::refusesKeysWithABeep_data()
 {
     QTest::addColumn<QTestEventList>("keys");
@@ -278,6 +306,42 @@ void TestSpinEdit::acceptsKeysWithoutABeep()
     QSignalSpy refused(fixture.field, &SpinEdit::keyRefused);
     keys.simulate(fixture.field);
     QCOMPARE(refused.count(), 0);
+    QCOMPARE(fixture.text(), expected);
+}
+
+void TestSpinEdit::inputMethodTextIsFilteredLikeKeys_data()
+{
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a committed digit") << QString() << QStringLiteral("3") << QStringLiteral("123") << false;
+    QTest::newRow("committed digits and a sign") << QString() << QStringLiteral("-45") << QStringLiteral("12-45")
+                                                 << false;
+    QTest::newRow("the locale's decimal comma") << QString() << QStringLiteral(",") << QStringLiteral("12,") << false;
+    QTest::newRow("a dead key's accented letter") << QString() << QStringLiteral("á") << QStringLiteral("12") << true;
+    QTest::newRow("a letter among digits") << QString() << QStringLiteral("4a5") << QStringLiteral("12") << true;
+    QTest::newRow("a full-width digit") << QString() << QStringLiteral("\uFF13") << QStringLiteral("12") << true;
+    QTest::newRow("a space") << QString() << QStringLiteral(" ") << QStringLiteral("12") << true;
+    QTest::newRow("composing shows nothing refused") << QStringLiteral("´") << QString() << QStringLiteral("12")
+                                                     << false;
+}
+
+void TestSpinEdit::inputMethodTextIsFilteredLikeKeys()
+{
+    QFETCH(QString, preedit);
+    QFETCH(QString, commit);
+    QFETCH(QString, expected);
+    QFETCH(bool, refused);
+    FieldFixture fixture(0, 0, QStringLiteral("12"));
+    QVERIFY(fixture.focusField());
+    fixture.field->findChild<QLineEdit *>()->end(false);
+    QSignalSpy beeps(fixture.field, &SpinEdit::keyRefused);
+    // An input method sends its text to the object with the focus.
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(QGuiApplication::focusObject(), &event);
+    QCOMPARE(beeps.count(), refused ? 1 : 0);
     QCOMPARE(fixture.text(), expected);
 }
 

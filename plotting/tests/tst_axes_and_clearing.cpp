@@ -110,9 +110,13 @@ void TestAxesAndClearing::labelsSitUnderTheirTicks()
         const QRect cell(degrees + 5, top, 6 * digits, 13);
         QVERIFY(count(image, cell, Black) > 8 * digits);
         QVERIFY(onlyWhiteAndBlack(image, cell));
-        // Ink stays inside the cell, within the digits' rows.
+        // Ink stays inside the cell, within the digits' rows: on all four
+        // sides the three pixels round it hold only the vertical axis, which
+        // passes the first label's cell above and below.
         QCOMPARE(count(image, QRect(cell.left(), top, cell.width(), 2), Black), 0);
-        QCOMPARE(count(image, QRect(cell.right() + 1, top, 3, 13), Black), 0);
+        const QRect ring = cell.adjusted(-3, -3, 3, 3);
+        const int axisAroundCell = ring.left() <= 10 && 10 <= ring.right() ? 6 : 0;
+        QCOMPARE(count(image, ring, Black) - count(image, cell, Black), axisAroundCell);
     }
 }
 
