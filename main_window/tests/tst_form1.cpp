@@ -80,6 +80,9 @@ private slots:
 
     void eachButtonDrawsItsCommand_data();
     void eachButtonDrawsItsCommand();
+    void buttonsReadTheirFieldsAndTheScreenShowsTheResult_data();
+    void buttonsReadTheirFieldsAndTheScreenShowsTheResult();
+    void labelCaptionsFitWhole();
     void frequencyTwoDrawsTwoPeriodsPer360Pixels();
     void typing25ClampsTo20BeforeDrawing();
     void anEmptiedFieldDrawsWithOne();
@@ -250,6 +253,70 @@ void TestForm1::eachButtonDrawsItsCommand()
     // ... and the control shows it.
     QTRY_COMPARE(window.plot()->grab().toImage().pixel(pixel), color);
     QCOMPARE(QApplication::focusWidget()->objectName(), button);
+}
+
+void TestForm1::buttonsReadTheirFieldsAndTheScreenShowsTheResult_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("F1") << "F1";
+    QTest::newRow("F2") << "sinus";
+    QTest::newRow("Vysledok") << "Vysledok";
+    QTest::newRow("suradnice") << "suradnice";
+    QTest::newRow("zmazat") << "zmazat";
+}
+
+void TestForm1::buttonsReadTheirFieldsAndTheScreenShowsTheResult()
+{
+    QFETCH(QString, button);
+    // Three different inputs, so a command reading the wrong field, or the
+    // sum taking its frequencies the wrong way round, draws another curve.
+    constexpr int F1Frequency = 2;
+    constexpr int F2Frequency = 3;
+    constexpr int Phase = 90;
+    Window window;
+    QVERIFY(window.show());
+    window.type("ff1", QString::number(F1Frequency));
+    window.type("ff2", QString::number(F2Frequency));
+    window.type("faza", QString::number(Phase));
+    plotting::PlotSurface expected = freshSurface();
+    if (button == QLatin1String("zmazat")) {
+        window.click("F1");
+        QTRY_COMPARE(window_support::onScreen(window.plot()).pixelColor(55, 10), QColor(Green));
+    }
+    const QImage before = window_support::onScreen(window.plot());
+
+    window.click(qPrintable(button));
+    if (button == QLatin1String("F1"))
+        plotting::drawF1Curve(expected, F1Frequency);
+    else if (button == QLatin1String("sinus"))
+        plotting::drawF2Curve(expected, F2Frequency, Phase);
+    else if (button == QLatin1String("Vysledok"))
+        plotting::drawResultCurve(expected, F1Frequency, F2Frequency, Phase);
+    else if (button == QLatin1String("suradnice"))
+        plotting::drawAxes(expected);
+    QCOMPARE(window.picture(), expected.image());
+    QVERIFY(expected.image() != before);
+    // What the screen shows, read from the window's backing store rather
+    // than by asking the plot to paint: the command must repaint it.
+    QTRY_COMPARE(window_support::onScreen(window.plot()), expected.image());
+}
+
+void TestForm1::labelCaptionsFitWhole()
+{
+    Window window;
+    QVERIFY(window.show());
+    for (const char *name : {"Label1", "Label2", "Label3", "Label4"}) {
+        const QLabel *label = child<QLabel>(*window.form, name);
+        const QRect ink = label->fontMetrics().boundingRect(label->text());
+        QVERIFY2(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text()), name);
+        QVERIFY2(label->contentsRect().width() >= ink.right() + 1, name);
+        // ... and no other control covers it.
+        for (const QWidget *other : window.form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other != label)
+                QVERIFY2(!other->geometry().intersects(label->geometry()),
+                         qPrintable(QStringLiteral("%1 under %2").arg(QLatin1String(name), other->objectName())));
+        }
+    }
 }
 
 void TestForm1::frequencyTwoDrawsTwoPeriodsPer360Pixels()
