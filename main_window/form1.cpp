@@ -41,7 +41,7 @@ void styleCaption(QWidget *control, form_controls::Caption caption)
     control->setPalette(palette);
 }
 
-QWidget *createControl(const form_controls::Control &entry, QWidget *parent)
+void createControl(const form_controls::Control &entry, QWidget *parent)
 {
     using form_controls::Kind;
     QWidget *control = nullptr;
@@ -78,7 +78,6 @@ QWidget *createControl(const form_controls::Control &entry, QWidget *parent)
     const std::string_view description = entry.accessibleDescription.empty() ? entry.hint : entry.accessibleDescription;
     if (!description.empty())
         control->setAccessibleDescription(text(description));
-    return control;
 }
 
 } // namespace
@@ -96,6 +95,9 @@ TForm1::TForm1(QWidget *parent)
     resize(ClientSize);
 
     createControls();
+    orderTabStops();
+    connectBuddies();
+    bindMembers();
     connectHandlers();
     FormCreate();
 }
@@ -113,41 +115,54 @@ void TForm1::paintEvent(QPaintEvent *event)
 
 void TForm1::createControls()
 {
+    for (const form_controls::Control &entry : form_controls::Controls)
+        createControl(entry, this);
+}
+
+void TForm1::orderTabStops()
+{
     std::vector<std::pair<int, QWidget *>> tabStops;
     for (const form_controls::Control &entry : form_controls::Controls) {
-        QWidget *control = createControl(entry, this);
         if (entry.tabOrder != form_controls::NoTabStop)
-            tabStops.emplace_back(entry.tabOrder, control);
+            tabStops.emplace_back(entry.tabOrder, controlNamed<QWidget>(entry.name));
     }
     std::sort(tabStops.begin(), tabStops.end());
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+}
 
+void TForm1::connectBuddies()
+{
     for (const form_controls::Control &entry : form_controls::Controls) {
-        if (entry.buddy.empty())
-            continue;
-        auto *label = findChild<QLabel *>(text(entry.name), Qt::FindDirectChildrenOnly);
-        label->setBuddy(findChild<QWidget *>(text(entry.buddy), Qt::FindDirectChildrenOnly));
+        if (!entry.buddy.empty())
+            controlNamed<QLabel>(entry.name)->setBuddy(controlNamed<QWidget>(entry.buddy));
     }
+}
 
-    const auto control = [this]<typename T>(T *&member, const char *name) {
-        member = findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-        Q_ASSERT(member);
-    };
-    control(Image1, "Image1");
-    control(sinus, "sinus");
-    control(zmazat, "zmazat");
-    control(suradnice, "suradnice");
-    control(faza, "faza");
-    control(Label1, "Label1");
-    control(Koniec, "Koniec");
-    control(F1, "F1");
-    control(Vysledok, "Vysledok");
-    control(Label2, "Label2");
-    control(ff1, "ff1");
-    control(ff2, "ff2");
-    control(Label3, "Label3");
-    control(Label4, "Label4");
+void TForm1::bindMembers()
+{
+    Image1 = controlNamed<PlotView>("Image1");
+    sinus = controlNamed<QPushButton>("sinus");
+    zmazat = controlNamed<QPushButton>("zmazat");
+    suradnice = controlNamed<QPushButton>("suradnice");
+    faza = controlNamed<SpinEdit>("faza");
+    Label1 = controlNamed<QLabel>("Label1");
+    Koniec = controlNamed<QPushButton>("Koniec");
+    F1 = controlNamed<QPushButton>("F1");
+    Vysledok = controlNamed<QPushButton>("Vysledok");
+    Label2 = controlNamed<QLabel>("Label2");
+    ff1 = controlNamed<SpinEdit>("ff1");
+    ff2 = controlNamed<SpinEdit>("ff2");
+    Label3 = controlNamed<QLabel>("Label3");
+    Label4 = controlNamed<QLabel>("Label4");
+}
+
+template <typename T>
+T *TForm1::controlNamed(std::string_view name) const
+{
+    T *control = findChild<T *>(text(name), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(control);
+    return control;
 }
 
 void TForm1::connectHandlers()

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <string_view>
+
 class QLabel;
 class QPushButton;
 class PlotView;
@@ -24,6 +26,11 @@ protected:
 
 private:
     void createControls();
+    void orderTabStops();
+    void connectBuddies();
+    void bindMembers();
+    template <typename T>
+    T *controlNamed(std::string_view name) const;
     void connectHandlers();
 
     void FormCreate();

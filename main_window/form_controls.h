@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plot_geometry.h"
+
 #include <QRect>
 
 #include <array>
@@ -34,8 +36,8 @@ struct Control {
     std::string_view buddy = {};
 };
 
-inline constexpr std::array<Control, 14> Controls{{
-    {.name = "Image1", .kind = Kind::Image, .geometry = QRect(112, 4, 613, 509),
+inline constexpr auto Controls = std::to_array<Control>({
+    {.name = "Image1", .kind = Kind::Image, .geometry = QRect(QPoint(112, 4), plotting::SurfaceSize),
      .accessibleName = "Graf kmitov",
      .accessibleDescription = "Prvý kmit hore, druhý kmit v strede a ich súčet dole; vodorovne uhol v stupňoch"},
     {.name = "Label1", .kind = Kind::Label, .geometry = QRect(44, 84, 64, 13), .text = "Fáza [stupne]",
@@ -58,10 +60,10 @@ inline constexpr std::array<Control, 14> Controls{{
      .caption = Caption::BoldNavy, .tabOrder = 5},
     {.name = "Vysledok", .kind = Kind::Button, .geometry = QRect(4, 220, 101, 29), .text = "Vysledok",
      .tabOrder = 6},
-    {.name = "ff1", .kind = Kind::SpinEdit, .geometry = QRect(40, 148, 49, 22), .tabOrder = 7, .minValue = 1,
-     .maxValue = 20, .value = 1, .accessibleName = "Frekvencia F1"},
-    {.name = "ff2", .kind = Kind::SpinEdit, .geometry = QRect(40, 172, 49, 22), .tabOrder = 8, .minValue = 1,
-     .maxValue = 20, .value = 1, .accessibleName = "Frekvencia F2"},
-}};
+    {.name = "ff1", .kind = Kind::SpinEdit, .geometry = QRect(40, 148, 49, 22), .tabOrder = 7, .minValue = plotting::MinFrequency,
+     .maxValue = plotting::MaxFrequency, .value = plotting::MinFrequency, .accessibleName = "Frekvencia F1"},
+    {.name = "ff2", .kind = Kind::SpinEdit, .geometry = QRect(40, 172, 49, 22), .tabOrder = 8, .minValue = plotting::MinFrequency,
+     .maxValue = plotting::MaxFrequency, .value = plotting::MinFrequency, .accessibleName = "Frekvencia F2"},
+});
 
 } // namespace form_controls

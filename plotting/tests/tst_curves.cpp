@@ -47,6 +47,27 @@ int referenceResultRow(int f1, int f2, int i, int phase)
     return plotting::roundHalfEven(first - 50.0L * std::sin(theta2));
 }
 
+enum class Curve { F1, F2, Result };
+
+// The first sample where the curve's rows differ from the reference, named
+// with its inputs; empty when all agree. `first` is the curve's frequency,
+// and `second` F2's in the sum.
+QString firstMismatch(Curve curve, int first, int second, int phase)
+{
+    const CurveRows rows = curve == Curve::F1   ? plotting::f1CurveRows(first)
+                           : curve == Curve::F2 ? plotting::f2CurveRows(first, phase)
+                                                : plotting::resultCurveRows(first, second, phase);
+    for (int i = 0; i < plotting::SampleCount; ++i) {
+        const int expected = curve == Curve::F1   ? referenceF1Row(first, i)
+                             : curve == Curve::F2 ? referenceF2Row(first, i, phase)
+                                                  : referenceResultRow(first, second, i, phase);
+        if (rows[i] != expected)
+            return QStringLiteral("frequencies %1, %2, phase %3: sample %4 is row %5, not %6")
+                .arg(first).arg(second).arg(phase).arg(i).arg(rows[i]).arg(expected);
+    }
+    return {};
+}
+
 int minOf(const CurveRows &rows)
 {
     return *std::min_element(rows.begin(), rows.end());
@@ -64,6 +85,8 @@ PlotSurface freshSurface()
 
 } // namespace
 
+Q_DECLARE_METATYPE(Curve)
+
 class TestCurves : public QObject {
     Q_OBJECT
 
@@ -71,11 +94,9 @@ private slots:
     void roundingSendsHalvesToEven_data();
     void roundingSendsHalvesToEven();
 
-    void f1RowsMatchExtendedPrecisionEverywhere();
-    void f2RowsMatchExtendedPrecisionForEveryPhaseResidue();
-    void f2RowsMatchExtendedPrecisionAtExtremePhases();
+    void rowsMatchExtendedPrecision_data();
+    void rowsMatchExtendedPrecision();
     void resultRowsMatchExtendedPrecisionForEveryAnglePair();
-    void resultRowsMatchExtendedPrecisionOnRealCurves();
 
     void f1OfOnePassesKnownPoints_data();
     void f1OfOnePassesKnownPoints();
@@ -90,6 +111,7 @@ private slots:
     void f1CurveStartsWithExactPixels();
     void opposedSumIsAFlatTwoPixelLine();
     void f2WithQuarterPhaseStartsWithAVerticalStroke();
+    void eachCurveUsesItsColourAndLeavesItsPen_data();
     void eachCurveUsesItsColourAndLeavesItsPen();
     void redrawingTheSameCurveChangesNothing();
     void curvesAccumulate();
@@ -120,41 +142,36 @@ void TestCurves::roundingSendsHalvesToEven()
     QCOMPARE(plotting::roundHalfEven(static_cast<long double>(value)), expected);
 }
 
-void TestCurves::f1RowsMatchExtendedPrecisionEverywhere()
+void TestCurves::rowsMatchExtendedPrecision_data()
 {
-    for (int f1 = plotting::MinFrequency; f1 <= plotting::MaxFrequency; ++f1) {
-        const CurveRows rows = plotting::f1CurveRows(f1);
-        for (int i = 0; i < plotting::SampleCount; ++i) {
-            if (rows[i] != referenceF1Row(f1, i))
-                QFAIL(qPrintable(QStringLiteral("f1 = %1, sample %2").arg(f1).arg(i)));
-        }
-    }
+    QTest::addColumn<Curve>("curve");
+    QTest::addColumn<QList<int>>("phases");
+    QList<int> everyResidue;
+    // Two whole turns either way reach every whole-degree angle, positive
+    // and negative, for every frequency.
+    for (int phase = -720; phase <= 720; ++phase)
+        everyResidue << phase;
+    const QList<int> extremes{INT_MIN, INT_MIN + 1, INT_MAX, INT_MAX - 1, 360 * 5965232, -360 * 5965232, 1'000'000'007};
+
+    QTest::newRow("F1 at every frequency") << Curve::F1 << QList<int>{0};
+    QTest::newRow("F2 at every frequency and phase residue") << Curve::F2 << everyResidue;
+    QTest::newRow("F2 at extreme phases") << Curve::F2 << extremes;
+    QTest::newRow("the sum at every pair of frequencies")
+        << Curve::Result << QList<int>{0, 45, 90, 180, -90, 359, INT_MIN, INT_MAX};
 }
 
-void TestCurves::f2RowsMatchExtendedPrecisionForEveryPhaseResidue()
+void TestCurves::rowsMatchExtendedPrecision()
 {
-    // Phases of two whole turns either way reach every whole-degree angle,
-    // positive and negative, for every frequency.
-    for (int f2 = plotting::MinFrequency; f2 <= plotting::MaxFrequency; ++f2) {
-        for (int phase = -720; phase <= 720; ++phase) {
-            const CurveRows rows = plotting::f2CurveRows(f2, phase);
-            for (int i = 0; i < plotting::SampleCount; ++i) {
-                if (rows[i] != referenceF2Row(f2, i, phase))
-                    QFAIL(qPrintable(QStringLiteral("f2 = %1, phase %2, sample %3").arg(f2).arg(phase).arg(i)));
-            }
-        }
-    }
-}
-
-void TestCurves::f2RowsMatchExtendedPrecisionAtExtremePhases()
-{
-    const int phases[] = {INT_MIN, INT_MIN + 1, INT_MAX, INT_MAX - 1, 360 * 5965232, -360 * 5965232, 1'000'000'007};
+    QFETCH(Curve, curve);
+    QFETCH(QList<int>, phases);
+    // F1 and F2 take one frequency; the sum every pair of them.
+    const int lastF1 = curve == Curve::Result ? plotting::MaxFrequency : plotting::MinFrequency;
     for (const int phase : phases) {
-        for (int f2 = plotting::MinFrequency; f2 <= plotting::MaxFrequency; ++f2) {
-            const CurveRows rows = plotting::f2CurveRows(f2, phase);
-            for (int i = 0; i < plotting::SampleCount; ++i) {
-                if (rows[i] != referenceF2Row(f2, i, phase))
-                    QFAIL(qPrintable(QStringLiteral("f2 = %1, phase %2, sample %3").arg(f2).arg(phase).arg(i)));
+        for (int first = plotting::MinFrequency; first <= plotting::MaxFrequency; ++first) {
+            for (int second = plotting::MinFrequency; second <= lastF1; ++second) {
+                const QString mismatch = firstMismatch(curve, first, second, phase);
+                if (!mismatch.isEmpty())
+                    QFAIL(qPrintable(mismatch));
             }
         }
     }
@@ -168,23 +185,6 @@ void TestCurves::resultRowsMatchExtendedPrecisionForEveryAnglePair()
             const int row = plotting::resultCurveRows(a, 1, b - 1)[1];
             if (row != referenceResultRow(a, 1, 1, b - 1))
                 QFAIL(qPrintable(QStringLiteral("angles %1 and %2").arg(a).arg(b)));
-        }
-    }
-}
-
-void TestCurves::resultRowsMatchExtendedPrecisionOnRealCurves()
-{
-    const int phases[] = {0, 45, 90, 180, -90, 359, INT_MIN, INT_MAX};
-    for (const int phase : phases) {
-        for (int f1 = plotting::MinFrequency; f1 <= plotting::MaxFrequency; ++f1) {
-            for (int f2 = plotting::MinFrequency; f2 <= plotting::MaxFrequency; ++f2) {
-                const CurveRows rows = plotting::resultCurveRows(f1, f2, phase);
-                for (int i = 0; i < plotting::SampleCount; ++i) {
-                    if (rows[i] != referenceResultRow(f1, f2, i, phase))
-                        QFAIL(qPrintable(QStringLiteral("f1 = %1, f2 = %2, phase %3, sample %4")
-                                             .arg(f1).arg(f2).arg(phase).arg(i)));
-                }
-            }
         }
     }
 }
@@ -328,32 +328,37 @@ void TestCurves::f2WithQuarterPhaseStartsWithAVerticalStroke()
     QCOMPARE(plotting::f2CurveRows(1, 90)[180], 250);
 }
 
+void TestCurves::eachCurveUsesItsColourAndLeavesItsPen_data()
+{
+    QTest::addColumn<Curve>("curve");
+    QTest::addColumn<QRgb>("color");
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<int>("lastRow");
+    QTest::newRow("F1 of 1") << Curve::F1 << Green << 60 << 103;
+    QTest::newRow("F2 of 1") << Curve::F2 << Blue << 200 << 243;
+    QTest::newRow("the opposed sum") << Curve::Result << Red << 380 << 380;
+}
+
 void TestCurves::eachCurveUsesItsColourAndLeavesItsPen()
 {
-    struct Case {
-        const char *name;
-        void (*draw)(PlotSurface &);
-        QRgb color;
-        int axis;
-        int lastRow;
-    };
-    const Case cases[] = {
-        {"F1", [](PlotSurface &s) { plotting::drawF1Curve(s, 1); }, Green, 60, 103},
-        {"F2", [](PlotSurface &s) { plotting::drawF2Curve(s, 1, 0); }, Blue, 200, 243},
-        {"result", [](PlotSurface &s) { plotting::drawResultCurve(s, 1, 1, 180); }, Red, 380, 380},
-    };
-    for (const Case &c : cases) {
-        PlotSurface surface = freshSurface();
-        c.draw(surface);
-        QVERIFY2(count(surface.image(), surface.image().rect(), c.color) > 1200, c.name);
-        QVERIFY2(surface.image().pixel(10, c.axis) == c.color, c.name);
-        QCOMPARE(surface.state().penWidth, 2);
-        QCOMPARE(surface.state().currentPosition, QPoint(610, c.lastRow));
-        // Only white and the curve's colour on the plot.
-        QCOMPARE(count(surface.image(), surface.image().rect(), c.color) +
-                     count(surface.image(), surface.image().rect(), White),
-                 613 * 509);
-    }
+    QFETCH(Curve, curve);
+    QFETCH(QRgb, color);
+    QFETCH(int, axis);
+    QFETCH(int, lastRow);
+    PlotSurface surface = freshSurface();
+    if (curve == Curve::F1)
+        plotting::drawF1Curve(surface, 1);
+    else if (curve == Curve::F2)
+        plotting::drawF2Curve(surface, 1, 0);
+    else
+        plotting::drawResultCurve(surface, 1, 1, 180);
+    QVERIFY(count(surface.image(), surface.image().rect(), color) > 1200);
+    QCOMPARE(surface.image().pixel(10, axis), color);
+    QCOMPARE(surface.state().penWidth, 2);
+    QCOMPARE(surface.state().currentPosition, QPoint(610, lastRow));
+    // Only white and the curve's colour on the plot.
+    QCOMPARE(count(surface.image(), surface.image().rect(), color) + count(surface.image(), surface.image().rect(), White),
+             613 * 509);
 }
 
 void TestCurves::redrawingTheSameCurveChangesNothing()
