@@ -1,15 +1,38 @@
 #include "render_steps.h"
 
+#include "axes_and_clearing.h"
+#include "curves.h"
 #include "plot_geometry.h"
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <optional>
 #include <sstream>
 
 namespace plot_render {
 
 namespace {
+
+constexpr Range Frequency{plotting::MinFrequency, plotting::MaxFrequency};
+constexpr Range Phase{INT_MIN, INT_MAX};
+
+constexpr Range F1Ranges[] = {Frequency};
+constexpr Range F2Ranges[] = {Frequency, Phase};
+constexpr Range ResultRanges[] = {Frequency, Frequency, Phase};
+
+constexpr StepForm StepForms[] = {
+    {"f1", "f1 FREQUENCY", F1Ranges,
+     [](plotting::PlotSurface &surface, const Arguments &a) { plotting::drawF1Curve(surface, a[0]); }},
+    {"f2", "f2 FREQUENCY PHASE", F2Ranges,
+     [](plotting::PlotSurface &surface, const Arguments &a) { plotting::drawF2Curve(surface, a[0], a[1]); }},
+    {"res", "res F1 F2 PHASE", ResultRanges,
+     [](plotting::PlotSurface &surface, const Arguments &a) {
+         plotting::drawResultCurve(surface, a[0], a[1], a[2]);
+     }},
+    {"axes", "axes", {}, [](plotting::PlotSurface &surface, const Arguments &) { plotting::drawAxes(surface); }},
+    {"clear", "clear", {}, [](plotting::PlotSurface &surface, const Arguments &) { plotting::clearPlot(surface); }},
+};
 
 std::vector<std::string_view> words(std::string_view text)
 {
@@ -39,19 +62,12 @@ std::optional<int> wholeNumber(std::string_view word)
     return value;
 }
 
-struct StepForm {
-    std::string_view name;
-    std::string_view usage;
-    std::size_t numberCount;
-};
-
-constexpr StepForm StepForms[] = {
-    {"f1", "f1 FREQUENCY", 1},
-    {"f2", "f2 FREQUENCY PHASE", 2},
-    {"res", "res F1 F2 PHASE", 3},
-    {"axes", "axes", 0},
-    {"clear", "clear", 0},
-};
+std::string rangeText(const Range &range)
+{
+    if (range.min == INT_MIN && range.max == INT_MAX)
+        return "any 32-bit whole number";
+    return std::to_string(range.min) + " ... " + std::to_string(range.max);
+}
 
 std::string failure(std::size_t index, std::string_view argument, std::string_view reason)
 {
@@ -60,7 +76,23 @@ std::string failure(std::size_t index, std::string_view argument, std::string_vi
     return line.str();
 }
 
+std::string stepNames()
+{
+    std::string names;
+    for (const StepForm &form : StepForms) {
+        if (!names.empty())
+            names += &form == &StepForms[std::size(StepForms) - 1] ? " or " : ", ";
+        names += form.name;
+    }
+    return names;
+}
+
 } // namespace
+
+std::span<const StepForm> stepForms()
+{
+    return StepForms;
+}
 
 ParsedSteps parseSteps(const std::vector<std::string_view> &arguments)
 {
@@ -68,50 +100,49 @@ ParsedSteps parseSteps(const std::vector<std::string_view> &arguments)
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
         const std::vector<std::string_view> parts = words(argument);
-        const StepForm *form = nullptr;
-        for (const StepForm &candidate : StepForms) {
-            if (!parts.empty() && parts.front() == candidate.name)
-                form = &candidate;
-        }
-        if (!form) {
-            parsed.error = failure(index, argument, "unknown step (use f1, f2, res, axes or clear)");
+        const auto form = std::find_if(std::begin(StepForms), std::end(StepForms), [&parts](const StepForm &f) {
+            return !parts.empty() && parts.front() == f.name;
+        });
+        if (form == std::end(StepForms)) {
+            parsed.error = failure(index, argument, "unknown step (use " + stepNames() + ")");
             return parsed;
         }
-        if (parts.size() != form->numberCount + 1) {
+        if (parts.size() != form->ranges.size() + 1) {
             parsed.error = failure(index, argument, "expected '" + std::string(form->usage) + "'");
             return parsed;
         }
-        std::vector<int> numbers;
-        for (std::size_t part = 1; part < parts.size(); ++part) {
-            const std::optional<int> number = wholeNumber(parts[part]);
-            if (!number) {
-                parsed.error = failure(index, argument,
-                                       "'" + std::string(parts[part]) + "' is not a 32-bit whole number");
+        Step step{&*form, {}};
+        for (std::size_t k = 0; k < form->ranges.size(); ++k) {
+            const std::string_view word = parts[k + 1];
+            const std::optional<int> number = wholeNumber(word);
+            const Range &range = form->ranges[k];
+            if (!number || *number < range.min || *number > range.max) {
+                parsed.error = failure(index, argument, "'" + std::string(word) + "' is not " + rangeText(range));
                 return parsed;
             }
-            numbers.push_back(*number);
+            step.arguments[k] = *number;
         }
-        // Phases are free; the frequencies are the leading numbers of f1, f2
-        // and both of res.
-        const std::size_t frequencyCount = form->name == "res" ? 2 : (form->numberCount > 0 ? 1 : 0);
-        for (std::size_t k = 0; k < frequencyCount; ++k) {
-            if (numbers[k] < plotting::MinFrequency || numbers[k] > plotting::MaxFrequency) {
-                parsed.error = failure(index, argument, "frequency must be 1 ... 20");
-                return parsed;
-            }
-        }
-        if (form->name == "f1")
-            parsed.steps.push_back(F1Step{numbers[0]});
-        else if (form->name == "f2")
-            parsed.steps.push_back(F2Step{numbers[0], numbers[1]});
-        else if (form->name == "res")
-            parsed.steps.push_back(ResultStep{numbers[0], numbers[1], numbers[2]});
-        else if (form->name == "axes")
-            parsed.steps.push_back(AxesStep{});
-        else
-            parsed.steps.push_back(ClearStep{});
+        parsed.steps.push_back(step);
     }
     return parsed;
+}
+
+void runStep(plotting::PlotSurface &surface, const Step &step)
+{
+    step.form->draw(surface, step.arguments);
+}
+
+std::string describeSteps()
+{
+    std::ostringstream text;
+    for (const StepForm &form : StepForms) {
+        text << "  '" << form.usage << "'";
+        const std::vector<std::string_view> names = words(form.usage);
+        for (std::size_t k = 0; k < form.ranges.size(); ++k)
+            text << (k == 0 ? ": " : ", ") << names[k + 1] << " " << rangeText(form.ranges[k]);
+        text << '\n';
+    }
+    return text.str();
 }
 
 } // namespace plot_render

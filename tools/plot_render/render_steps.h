@@ -1,19 +1,42 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+namespace plotting {
+class PlotSurface;
+}
 
 namespace plot_render {
 
-struct F1Step { int f1; };
-struct F2Step { int f2; int phase; };
-struct ResultStep { int f1; int f2; int phase; };
-struct AxesStep {};
-struct ClearStep {};
+// The whole numbers a step's argument may take.
+struct Range {
+    int min;
+    int max;
+};
 
-using Step = std::variant<F1Step, F2Step, ResultStep, AxesStep, ClearStep>;
+inline constexpr std::size_t MaxArguments = 3;
+using Arguments = std::array<int, MaxArguments>;
+
+// One kind of step: its word, what its arguments are called and may be,
+// and what it draws.
+struct StepForm {
+    std::string_view name;
+    std::string_view usage;
+    std::span<const Range> ranges;
+    void (*draw)(plotting::PlotSurface &surface, const Arguments &arguments);
+};
+
+// Every step plot-render knows.
+std::span<const StepForm> stepForms();
+
+struct Step {
+    const StepForm *form;
+    Arguments arguments;
+};
 
 struct ParsedSteps {
     std::vector<Step> steps;
@@ -23,5 +46,10 @@ struct ParsedSteps {
 
 // Reads steps such as "f1 2", "f2 3 45", "res 1 2 180", "axes", "clear".
 ParsedSteps parseSteps(const std::vector<std::string_view> &arguments);
+
+void runStep(plotting::PlotSurface &surface, const Step &step);
+
+// The steps, each with its arguments' ranges, one per line.
+std::string describeSteps();
 
 } // namespace plot_render

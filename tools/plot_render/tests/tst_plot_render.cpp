@@ -2,6 +2,7 @@
 #include "curves.h"
 #include "plot_surface.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,14 +15,22 @@ namespace {
 struct Run {
     int exitCode;
     QString errors;
+    QString output;
 };
+
+Run runTool(const QStringList &arguments, const QString &folder = QString())
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(PLOT_RENDER_PATH), arguments);
+    process.waitForFinished();
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError()),
+            QString::fromLocal8Bit(process.readAllStandardOutput())};
+}
 
 Run render(const QString &out, const QStringList &steps)
 {
-    QProcess process;
-    process.start(QStringLiteral(PLOT_RENDER_PATH), QStringList{out} + steps);
-    process.waitForFinished();
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+    return runTool(QStringList{out} + steps);
 }
 
 } // namespace
@@ -33,6 +42,9 @@ private slots:
     void drawsEveryStepInOrder();
     void rejectsBadSteps_data();
     void rejectsBadSteps();
+    void commandLine_data();
+    void commandLine();
+    void failedWriteLeavesTheEarlierFile();
 };
 
 void TestPlotRender::drawsEveryStepInOrder()
@@ -91,6 +103,100 @@ void TestPlotRender::rejectsBadSteps()
     QVERIFY2(run.errors.contains(named), qPrintable(run.errors));
     QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
     QVERIFY(!QFile::exists(out));
+}
+
+void TestPlotRender::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("printed");  // on standard output
+    QTest::addColumn<QString>("refusal");  // the one line on standard error
+    QTest::addColumn<QString>("written");  // the file made, if any
+
+    const QString help = QStringLiteral("usage: plot-render");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << help << QString() << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << help << QString() << QString();
+    QTest::newRow("--help after a name") << QStringList{"a.png", "--help"} << 0 << help << QString() << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringLiteral("plot-render 1.0.0") << QString()
+                               << QString();
+    QTest::newRow("-- lets a name start with -") << QStringList{"--", "-odd.png", "f1 1"} << 0 << QString()
+                                                 << QString() << QStringLiteral("-odd.png");
+    QTest::newRow("-- ends the options") << QStringList{"--", "--help.png"} << 0 << QString() << QString()
+                                         << QStringLiteral("--help.png");
+    QTest::newRow("an unknown option") << QStringList{"-x", "a.png"} << 2 << QString()
+                                       << QStringLiteral("unknown option '-x'") << QString();
+    QTest::newRow("a name starting with - before --") << QStringList{"-odd.png", "f1 1"} << 2 << QString()
+                                                      << QStringLiteral("unknown option '-odd.png'") << QString();
+    QTest::newRow("no name") << QStringList{} << 2 << QString() << QStringLiteral("no output file") << QString();
+    QTest::newRow("only --") << QStringList{"--"} << 2 << QString() << QStringLiteral("no output file")
+                             << QString();
+    QTest::newRow("not .png") << QStringList{"graf.jpg", "f1 1"} << 2 << QString()
+                              << QStringLiteral("'graf.jpg' does not end in .png") << QString();
+    QTest::newRow("no extension") << QStringList{"graf"} << 2 << QString()
+                                  << QStringLiteral("'graf' does not end in .png") << QString();
+    QTest::newRow("a missing folder") << QStringList{"missing/a.png", "axes"} << 1 << QString()
+                                      << QStringLiteral("cannot write 'missing/a.png': ") << QString();
+    QTest::newRow("no steps is a white plot") << QStringList{"white.png"} << 0 << QString() << QString()
+                                              << QStringLiteral("white.png");
+}
+
+void TestPlotRender::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, printed);
+    QFETCH(QString, refusal);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    const Run run = runTool(arguments, dir.path());
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.output.startsWith(printed), qPrintable(run.output));
+    if (refusal.isEmpty()) {
+        QCOMPARE(run.errors, QString());
+    } else {
+        QVERIFY2(run.errors.startsWith(QStringLiteral("plot-render: ") + refusal), qPrintable(run.errors));
+        QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
+    }
+    const QStringList made = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(made, written.isEmpty() ? QStringList() : QStringList{written});
+    if (!written.isEmpty())
+        QCOMPARE(QImage(dir.filePath(written)).size(), QSize(613, 509));
+}
+
+void TestPlotRender::failedWriteLeavesTheEarlierFile()
+{
+    // The target is a folder of the sysfs file system, where no one may
+    // create a file: the earlier picture elsewhere is never touched, and
+    // rewriting an existing file that cannot be replaced keeps it whole.
+    QTemporaryDir dir;
+    const QString earlier = dir.filePath(QStringLiteral("plot.png"));
+    QCOMPARE(render(earlier, {QStringLiteral("f1 1")}).exitCode, 0);
+    const QByteArray before = [&] {
+        QFile file(earlier);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(!before.isEmpty());
+
+    const Run refused = render(QStringLiteral("/sys/kernel/plot.png"), {QStringLiteral("f1 2")});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.errors.startsWith(QStringLiteral("plot-render: cannot write '/sys/kernel/plot.png': ")),
+             qPrintable(refused.errors));
+    QCOMPARE(refused.errors.count(QLatin1Char('\n')), 1);
+
+    // A read-only folder holding the earlier file: the new picture cannot be
+    // put beside it, so the earlier one stays as it was (root ignores the
+    // permission, and then the write simply succeeds).
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const Run again = render(earlier, {QStringLiteral("f1 2")});
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (again.exitCode != 0) {
+        QCOMPARE(again.exitCode, 1);
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("plot.png")});
 }
 
 QTEST_MAIN(TestPlotRender)
