@@ -1,5 +1,7 @@
 // Runs arbitrary sequences of drawing operations, with any int coordinates,
 // on one plot surface; the sanitizers catch any write outside its pixels.
+// The process keeps one surface and restarts it for each input, so an input
+// is not charged with allocating and first touching 1.2 MB of pixels.
 #include "colors.h"
 #include "plot_surface.h"
 
@@ -57,6 +59,13 @@ struct Reader {
     }
 };
 
+plotting::PlotSurface &sharedSurface()
+{
+    // Lives until the process ends, like the application.
+    static auto *shared = new plotting::PlotSurface(QGuiApplication::palette());
+    return *shared;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -67,15 +76,15 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     Q_UNUSED(application);
     // Loads the fonts once, before the inputs, so that no input is charged
     // with fontconfig's one-time set-up.
-    plotting::PlotSurface warmUp(QGuiApplication::palette());
-    warmUp.textOut(0, 0, QStringLiteral("0"));
+    sharedSurface().textOut(0, 0, QStringLiteral("0"));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     Reader input{data, size};
-    plotting::PlotSurface surface(QGuiApplication::palette());
+    plotting::PlotSurface &surface = sharedSurface();
+    surface.restart();
     const std::uint8_t *pixels = surface.image().constBits();
     for (std::size_t step = 0; step < MaxOperations && !input.empty(); ++step) {
         switch (input.byte() % 7) {

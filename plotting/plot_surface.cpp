@@ -30,6 +30,12 @@ PlotSurface::PlotSurface(const QPalette &palette, QSize size)
     image_.fill(resolved(clWhite));
 }
 
+void PlotSurface::restart()
+{
+    image_.fill(resolved(clWhite));
+    state_ = DrawingState{};
+}
+
 void PlotSurface::setPenWidth(int width)
 {
     state_.penWidth = width;

@@ -30,6 +30,10 @@ public:
     QSize size() const { return image_.size(); }
     const DrawingState &state() const { return state_; }
 
+    // Back to a white surface and the drawing state it starts with, in the
+    // same pixel buffer.
+    void restart();
+
     void setPenWidth(int width);
     void setPenColor(TColor color);
     void setFontColor(TColor color);

@@ -40,6 +40,7 @@ private slots:
     void textCellIsWhitenedAndInkIsPure();
     void textAdvancesCurrentPosition();
     void textFarOffSurfaceIsSafe();
+    void restartWhitensAndResetsInPlace();
     void systemColoursFollowThePalette();
 };
 
@@ -228,6 +229,26 @@ void TestPlotSurface::textAdvancesCurrentPosition()
              18 * 13);
     QCOMPARE(count(surface.image(), surface.image().rect(), White) + count(surface.image(), QRect(35, 210, 18, 13), Black),
              613 * 509);
+}
+
+void TestPlotSurface::restartWhitensAndResetsInPlace()
+{
+    PlotSurface surface(QGuiApplication::palette());
+    const PlotSurface fresh(QGuiApplication::palette());
+    const uchar *pixels = surface.image().constBits();
+    surface.setPenWidth(2);
+    surface.setPenColor(plotting::clRed);
+    surface.setFontColor(plotting::clGreen);
+    surface.moveTo(5, 5);
+    surface.lineTo(300, 400);
+    surface.textOut(20, 20, QStringLiteral("90"));
+    surface.restart();
+    QCOMPARE(surface.image(), fresh.image());
+    QCOMPARE(surface.image().constBits(), pixels);
+    QCOMPARE(surface.state().penWidth, 1);
+    QCOMPARE(surface.state().penColor, plotting::clBlack);
+    QCOMPARE(surface.state().fontColor, plotting::clWindowText);
+    QCOMPARE(surface.state().currentPosition, QPoint(0, 0));
 }
 
 void TestPlotSurface::textFarOffSurfaceIsSafe()
