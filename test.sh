@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # ./test.sh [PRESET]: sets up what is missing, builds, and runs the whole test
 # suite with the CMake preset (default: "default"; "asan" for the sanitizer
-# build). The default run also runs each fuzz target for a bounded time when
-# clang's fuzzer runtime is installed.
+# build; "ci" and "asan-ci" make every warning an error). The default and ci
+# runs also run each fuzz target for a bounded time when clang's fuzzer
+# runtime is installed.
 set -euo pipefail
 cd "$(dirname "$0")"
 preset=${1:-default}
@@ -12,9 +13,11 @@ cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset"
 
-if [[ "$preset" == default ]]; then
+if [[ "$preset" == default || "$preset" == ci ]]; then
   if scripts/has-fuzzer.sh; then
-    cmake --preset fuzz >/dev/null
+    werror=OFF
+    [[ "$preset" == ci ]] && werror=ON
+    cmake --preset fuzz -DCMAKE_COMPILE_WARNING_AS_ERROR=$werror >/dev/null
     cmake --build --preset fuzz
     ctest --preset fuzz
   else

@@ -23,11 +23,8 @@ SineTable makeSineTable()
     return table;
 }
 
-const SineTable &sineTable()
-{
-    static const SineTable table = makeSineTable();
-    return table;
-}
+// Built once as the program loads, so reading it needs no guard.
+const SineTable SineOfDegree = makeSineTable();
 
 // The whole degrees f i + phase reduced to one turn, for any int inputs.
 class AngleWalk {
@@ -60,7 +57,7 @@ private:
 
 double sinOfDegrees(int reducedDegrees)
 {
-    return sineTable()[reducedDegrees];
+    return SineOfDegree[reducedDegrees];
 }
 
 // One oscillation of `frequency` about `axis`, starting `phase` degrees in.

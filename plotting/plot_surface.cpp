@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -58,14 +57,31 @@ void PlotSurface::moveTo(int x, int y)
 
 void PlotSurface::lineTo(int x, int y)
 {
-    polylineTo(std::array{QPoint(x, y)});
+    raster::PixelWriter writer(image_, resolved(state_.penColor));
+    penLine(writer, QPoint(x, y));
 }
 
 void PlotSurface::polylineTo(std::span<const QPoint> points)
 {
     raster::PixelWriter writer(image_, resolved(state_.penColor));
-    for (const QPoint &point : points)
-        penLine(writer, point);
+    std::size_t next = 0;
+    while (next < points.size()) {
+        // A run of steps one column to the right, as curves are made of, is
+        // drawn column by column; any other segment on its own.
+        std::size_t end = next;
+        std::int64_t x = state_.currentPosition.x();
+        while (state_.penWidth == 2 && end < points.size() && points[end].x() == x + 1) {
+            ++x;
+            ++end;
+        }
+        if (end > next) {
+            raster::twoPixelStepsRight(writer, state_.currentPosition, points.subspan(next, end - next));
+            state_.currentPosition = points[end - 1];
+            next = end;
+        } else {
+            penLine(writer, points[next++]);
+        }
+    }
 }
 
 void PlotSurface::penLine(raster::PixelWriter &writer, QPoint to)

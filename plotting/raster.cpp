@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace plotting::raster {
@@ -169,6 +170,47 @@ void wideLine(PixelWriter &writer, Point from, Point to, int width)
     }
     const LineWalk walk(from, to);
     stampAlong(writer, walk, walk.steps(), std::min<std::int64_t>(width, WidestUsefulPen));
+}
+
+void twoPixelStepsRight(PixelWriter &writer, QPoint start, std::span<const QPoint> points)
+{
+    // Segment k, from column x to x + 1, inks rows of the columns x - 1, x
+    // and x + 1 (see twoPixelStepRight). A column's three segments give
+    // overlapping runs, as each holds the row the curve has there, so their
+    // union is one run: kept for the columns x - 1 ... x + 1 until no later
+    // segment can reach the first of them.
+    struct Run {
+        std::int64_t top;
+        std::int64_t bottom;
+        void add(std::int64_t from, std::int64_t to)
+        {
+            top = std::min(top, from);
+            bottom = std::max(bottom, to);
+        }
+    };
+    constexpr Run Empty{INT64_MAX, INT64_MIN};
+    Run runs[3] = {Empty, Empty, Empty};
+    std::int64_t x = start.x();
+    std::int64_t y = start.y();
+    for (const QPoint &point : points) {
+        const std::int64_t next = point.y();
+        const std::int64_t rise = next - y;
+        const std::int64_t low = std::min(y, next);
+        const std::int64_t high = std::max(y, next);
+        runs[0].add(y - 1, rise == 1 ? y + 1 : y);
+        runs[1].add(low - 1, high);
+        runs[2].add(rise > 0 ? low : low - 1, high);
+        writer.fill(x - 1, runs[0].top, x - 1, runs[0].bottom);
+        runs[0] = runs[1];
+        runs[1] = runs[2];
+        runs[2] = Empty;
+        ++x;
+        y = next;
+    }
+    if (!points.empty()) {
+        writer.fill(x - 1, runs[0].top, x - 1, runs[0].bottom);
+        writer.fill(x, runs[1].top, x, runs[1].bottom);
+    }
 }
 
 void rectangleOutline(PixelWriter &writer, Point topLeft, Point bottomRightExclusive, int penWidth)

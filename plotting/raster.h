@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPoint>
 #include <QRgb>
 
 #include <cstdint>
+#include <span>
 
 class QImage;
 
@@ -40,6 +42,11 @@ void thinLine(PixelWriter &writer, Point from, Point to);
 // A solid round-capped line of the given width (2 or more), each line a
 // segment of its own.
 void wideLine(PixelWriter &writer, Point from, Point to, int width);
+
+// wideLine of width 2 from `start` through each point in turn, where every
+// point lies one column right of the one before: the same pixels, with each
+// column written once.
+void twoPixelStepsRight(PixelWriter &writer, QPoint start, std::span<const QPoint> points);
 
 // Outline of the cells x0 ... x1 - 1, y0 ... y1 - 1 in a pen of `penWidth`.
 void rectangleOutline(PixelWriter &writer, Point topLeft, Point bottomRightExclusive, int penWidth);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <type_traits>
 
 namespace plotting {
 
@@ -10,6 +11,14 @@ namespace plotting {
 template <std::floating_point Real>
 inline int roundHalfEven(Real value)
 {
+    if constexpr (std::is_same_v<Real, double>) {
+        // Adding 1.5 x 2^52 leaves no bits for a fraction, so the sum is
+        // rounded to a whole number the way every double sum is: to the
+        // nearest, halves to even. Exact for any |value| below 2^51.
+        constexpr double Shift = 0x1.8p52;
+        if (std::fabs(value) < 0x1p51)
+            return static_cast<int>((value + Shift) - Shift);
+    }
     const Real below = std::floor(value);
     const Real fraction = value - below;
     Real rounded = below;

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <climits>
@@ -28,6 +29,8 @@ class TestPlotSurface : public QObject {
     Q_OBJECT
 
 private slots:
+    void polylineDrawsWhatItsSegmentsDraw_data();
+    void polylineDrawsWhatItsSegmentsDraw();
     void startsWhiteWithThinBlackPen();
     void thinLines_data();
     void thinLines();
@@ -229,6 +232,65 @@ void TestPlotSurface::textAdvancesCurrentPosition()
              18 * 13);
     QCOMPARE(count(surface.image(), surface.image().rect(), White) + count(surface.image(), QRect(35, 210, 18, 13), Black),
              613 * 509);
+}
+
+void TestPlotSurface::polylineDrawsWhatItsSegmentsDraw_data()
+{
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QList<QPoint>>("points");
+
+    const auto stepsRight = [](int x, const QList<int> &rows) {
+        QList<QPoint> points;
+        for (const int row : rows)
+            points << QPoint(++x, row);
+        return points;
+    };
+    QRandomGenerator random(20261222);
+    QList<int> wild;
+    QList<int> nearEdges;
+    for (int i = 0; i < 700; ++i) {
+        wild << int(random.bounded(-40, 560));
+        nearEdges << (i % 2 ? 0 : 508) + int(random.bounded(-3, 4));
+    }
+    QList<int> gentle{200};
+    for (int i = 0; i < 700; ++i)
+        gentle << gentle.back() + int(random.bounded(-2, 3));
+
+    QTest::newRow("rises of every size") << 2 << QPoint(10, 200) << stepsRight(10, wild.mid(0, 600));
+    QTest::newRow("gentle rises of -2 ... 2") << 2 << QPoint(10, 200) << stepsRight(10, gentle);
+    QTest::newRow("rows at and past the top and bottom") << 2 << QPoint(10, 0) << stepsRight(10, nearEdges);
+    QTest::newRow("in from the left edge") << 2 << QPoint(-3, 100) << stepsRight(-3, wild.mid(0, 20));
+    QTest::newRow("out past the right edge") << 2 << QPoint(600, 100) << stepsRight(600, wild.mid(0, 20));
+    QTest::newRow("from far off to the left") << 2 << QPoint(INT_MIN, 5) << stepsRight(INT_MIN, {6, 7, 5});
+    QTest::newRow("up to the last int column") << 2 << QPoint(INT_MAX - 3, 5) << stepsRight(INT_MAX - 3, {6, 7, 5});
+    QList<QPoint> mixed = stepsRight(10, wild.mid(0, 30));
+    mixed << QPoint(40, 300) << QPoint(200, 20) << QPoint(200, 40);
+    mixed << stepsRight(200, wild.mid(30, 30));
+    QTest::newRow("runs broken by other segments") << 2 << QPoint(10, 200) << mixed;
+    QTest::newRow("a single step") << 2 << QPoint(100, 100) << QList<QPoint>{QPoint(101, 90)};
+    QTest::newRow("nothing") << 2 << QPoint(100, 100) << QList<QPoint>{};
+    QTest::newRow("a thin pen") << 1 << QPoint(10, 200) << stepsRight(10, wild.mid(0, 100));
+    QTest::newRow("a wide pen") << 5 << QPoint(10, 200) << stepsRight(10, wild.mid(0, 100));
+}
+
+void TestPlotSurface::polylineDrawsWhatItsSegmentsDraw()
+{
+    QFETCH(int, penWidth);
+    QFETCH(QPoint, start);
+    QFETCH(QList<QPoint>, points);
+    PlotSurface whole(QGuiApplication::palette());
+    PlotSurface segments(QGuiApplication::palette());
+    for (PlotSurface *surface : {&whole, &segments}) {
+        surface->setPenWidth(penWidth);
+        surface->setPenColor(plotting::clBlue);
+        surface->moveTo(start.x(), start.y());
+    }
+    whole.polylineTo(points);
+    for (const QPoint &point : points)
+        segments.lineTo(point.x(), point.y());
+    QCOMPARE(whole.state().currentPosition, segments.state().currentPosition);
+    QCOMPARE(whole.image(), segments.image());
 }
 
 void TestPlotSurface::restartWhitensAndResetsInPlace()
