@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ./test.sh [PRESET]: sets up what is missing, builds, and runs the whole test
 # suite with the CMake preset (default: "default"; "asan" for the sanitizer
 # build; "ci" and "asan-ci" make every warning an error). The default and ci

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times each drawing command on a fresh plot, beside the same 601-point
 // polyline drawn by QPainter, which is what the curve commands must beat.
 #include "axes_and_clearing.h"

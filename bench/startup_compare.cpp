@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // startup-compare PROBE [RUNS]: runs the probe alternately as "bare" and
 // "form", timing each from launch to its first painted window and taking its
 // peak memory, and prints the medians and their ratios.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // startup-probe form|bare: starts like the program does, shows either the
 // main window or a bare 750 x 556 window with one label, and exits as soon as
 // the first paint of the window has been handled, writing "painted".

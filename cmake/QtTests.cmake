@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # vlnoplet_add_qt_test(NAME SOURCES ... LIBRARIES ...)
 # Builds one Qt Test program and registers it with CTest on the offscreen
 # platform, so no test ever needs a display.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary texts to the field reading and checks it against what a
 // field must deliver: the first byte picks a check, the rest is its input.
 #include "field_text.h"

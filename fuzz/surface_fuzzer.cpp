@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs arbitrary sequences of drawing operations, with any int coordinates,
 // on one plot surface; the sanitizers catch any write outside its pixels.
 // The process keeps one surface and restarts it for each input, so an input

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Succeeds when clang++ can build and link a libFuzzer target here.
 set -euo pipefail
 command -v clang++ >/dev/null 2>&1 || exit 1

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the tests and the program need,
 # and any named on the command line, asking apt only for what is missing so a
 # second run costs nothing.

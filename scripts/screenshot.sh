@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program on a virtual screen, draws beats of 9 and 10 periods with
 # axes, and saves the window as docs/screenshot.png.
 set -euo pipefail

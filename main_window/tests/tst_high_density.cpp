@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs on a screen of higher density (set through QT_SCALE_FACTOR by the
 // test's registration): the window scales, and every pixel of the plot is
 // shown as a sharp block of the screen's pixels.

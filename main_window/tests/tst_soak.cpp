@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the real window with a long, seeded stream of random use: clicks on
 // every drawing button, typing and pasting into the fields, arrow presses and
 // holds, wheel turns, focus changes and resizes. The plot must keep its size

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # validate_install.sh BUILD_DIR APP_ID: installs the build into a scratch
 # prefix and checks the desktop entry and metainfo with the desktop's own
 # validators, and that every icon is where the desktop looks for it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every frequency the fields deliver, with phases from the whole 32-bit
 // range: each curve stays inside its band and touches nothing else.
 #include "curves.h"

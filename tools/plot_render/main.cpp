@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // plot-render [--] OUT.png [STEP]...: draws the steps on one fresh plot and
 // writes it as PNG, without a display.
 #include "render_steps.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "render_steps.h"
 
 #include "axes_and_clearing.h"
