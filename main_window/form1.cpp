@@ -8,12 +8,24 @@
 #include "curves.h"
 #include "design_font.h"
 #include "form_controls.h"
+#include "picture_output.h"
 #include "plot_view.h"
 #include "spin_edit.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -102,6 +114,7 @@ TForm1::TForm1(QWidget *parent)
     connectBuddies();
     bindMembers();
     connectHandlers();
+    createPlotActions();
     FormCreate();
 }
 
@@ -178,6 +191,139 @@ void TForm1::connectHandlers()
     connect(Koniec, &QPushButton::clicked, this, &TForm1::KoniecClick);
 }
 
+void TForm1::createPlotActions()
+{
+    // Window-wide shortcuts of the plot's menu entries; in a field Ctrl+C
+    // stays the field's own copy, as the field takes it first.
+    const auto plotAction = [this](const char *text, QKeySequence::StandardKey key, void (TForm1::*run)()) {
+        auto *action = new QAction(QString::fromUtf8(text), this);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+        Image1->addAction(action);
+        return action;
+    };
+    copyAction_ = plotAction("Kopírovať obrázok", QKeySequence::Copy, &TForm1::copyPicture);
+    saveAction_ = plotAction("Uložiť obrázok…", QKeySequence::Save, &TForm1::savePicture);
+    printAction_ = plotAction("Tlačiť…", QKeySequence::Print, &TForm1::printPicture);
+
+    // Return and keypad Enter click a focused button, as Space does, and
+    // Shift+F10 opens the plot's menu from it.
+    for (QPushButton *button : findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+        button->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *button = qobject_cast<QPushButton *>(watched);
+    if (button && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+            button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // Reaches the window from a button; a field opens its own menu.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        showPlotMenu();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The Menu key on a button, which has no menu of its own.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        showPlotMenu();
+        return;
+    }
+    QWidget::contextMenuEvent(event);
+}
+
+void TForm1::showPlotMenu()
+{
+    Image1->showMenu(Image1->mapToGlobal(QPoint(0, 0)));
+}
+
+void TForm1::showDialog(QDialog &dialog)
+{
+    emit dialogOpened(&dialog);
+    dialog.exec();
+}
+
+void TForm1::copyPicture()
+{
+    QGuiApplication::clipboard()->setMimeData(
+        picture_output::imageWithText(PlotCanvas->image(), QString::fromStdString(record_.sentence())));
+}
+
+void TForm1::savePicture()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QFileDialog dialog(this, QStringLiteral("Uložiť obrázok"), folder, QStringLiteral("Obrázky PNG (*.png)"));
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    // Qt's own dialog: Slovak and in the window's face on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(QStringLiteral("vlnoplet.png"));
+    showDialog(dialog);
+    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+
+    const QString chosen = dialog.selectedFiles().constFirst();
+    const std::optional<QString> path = picture_output::pngFileName(chosen);
+    if (!path) {
+        showSaveError(QStringLiteral("Obrázok sa ukladá len vo formáte PNG. Zvoľte názov s príponou .png "
+                                     "namiesto „%1“; nič sa neuložilo.")
+                          .arg(QDir::toNativeSeparators(chosen)));
+        return;
+    }
+    const QString reason = picture_output::writePng(PlotCanvas->image(), *path,
+                                                    QString::fromStdString(record_.sentence()));
+    if (!reason.isEmpty())
+        showSaveError(QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: %2")
+                          .arg(QDir::toNativeSeparators(*path), reason));
+}
+
+void TForm1::showSaveError(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Uložiť obrázok"), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("saveError"));
+    showDialog(box);
+}
+
+void TForm1::printPicture()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Vlnoplet kmitov"));
+    printer.setCreator(picture_output::softwareName());
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    dialog.setWindowTitle(QStringLiteral("Tlačiť"));
+    showDialog(dialog);
+    if (dialog.result() != QDialog::Accepted)
+        return;
+    picture_output::printPicture(printer, PlotCanvas->image(), QString::fromStdString(record_.sentence()), font());
+}
+
+void TForm1::drawn()
+{
+    Image1->update();
+    emit plotChanged();
+}
+
 void TForm1::FormCreate()
 {
     PlotCanvas = &Image1->canvas();
@@ -185,32 +331,43 @@ void TForm1::FormCreate()
 
 void TForm1::F1Click()
 {
-    plotting::drawF1Curve(*PlotCanvas, ff1->value());
-    Image1->update();
+    const int f1 = ff1->value();
+    plotting::drawF1Curve(*PlotCanvas, f1);
+    record_.addF1(f1);
+    drawn();
 }
 
 void TForm1::sinusClick()
 {
-    plotting::drawF2Curve(*PlotCanvas, ff2->value(), faza->value());
-    Image1->update();
+    const int f2 = ff2->value();
+    const int phase = faza->value();
+    plotting::drawF2Curve(*PlotCanvas, f2, phase);
+    record_.addF2(f2, phase);
+    drawn();
 }
 
 void TForm1::VysledokClick()
 {
-    plotting::drawResultCurve(*PlotCanvas, ff1->value(), ff2->value(), faza->value());
-    Image1->update();
+    const int f1 = ff1->value();
+    const int f2 = ff2->value();
+    const int phase = faza->value();
+    plotting::drawResultCurve(*PlotCanvas, f1, f2, phase);
+    record_.addResult(f1, f2, phase);
+    drawn();
 }
 
 void TForm1::suradniceClick()
 {
     plotting::drawAxes(*PlotCanvas);
-    Image1->update();
+    record_.addAxes();
+    drawn();
 }
 
 void TForm1::zmazatClick()
 {
     plotting::clearPlot(*PlotCanvas);
-    Image1->update();
+    record_.clear();
+    drawn();
 }
 
 void TForm1::KoniecClick()

@@ -3,10 +3,14 @@
 
 #pragma once
 
+#include "plot_record.h"
+
 #include <QWidget>
 
 #include <string_view>
 
+class QAction;
+class QDialog;
 class QLabel;
 class QPushButton;
 class PlotView;
@@ -24,8 +28,27 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
+    // What the plot shows, in words.
+    const PlotRecord &record() const { return record_; }
+
+    // Keeping the picture, as the plot's menu and its shortcuts do it.
+    void copyPicture();
+    void savePicture();
+    void printPicture();
+
+signals:
+    // A dialog of the window is about to be shown and waits for an answer;
+    // emitted before it runs, so whoever listens can answer it instead of a
+    // person.
+    void dialogOpened(QDialog *dialog);
+    // A drawing command ran: the record has a new entry (or was emptied).
+    void plotChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -35,6 +58,11 @@ private:
     template <typename T>
     T *controlNamed(std::string_view name) const;
     void connectHandlers();
+    void createPlotActions();
+    void showPlotMenu();
+    void showDialog(QDialog &dialog);
+    void showSaveError(const QString &text);
+    void drawn();
 
     void FormCreate();
     void sinusClick();
@@ -61,5 +89,9 @@ private:
 
     // The plot's canvas, bound once the controls exist.
     plotting::PlotSurface *PlotCanvas = nullptr;
+    PlotRecord record_;
+    QAction *copyAction_ = nullptr;
+    QAction *saveAction_ = nullptr;
+    QAction *printAction_ = nullptr;
     bool iconRequested_ = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "application_setup.h"
 #include "command_line.h"
 #include "form1.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char **argv)
     }
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VLNOPLET_APP_ID));
+    const ApplicationSetup setup;
     TForm1 Form1;
     Form1.show();
     return application.exec();

@@ -3,9 +3,7 @@
 
 #include "plot_view.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPaintEvent>
@@ -29,10 +27,11 @@ const plotting::PlotSurface *PlotView::surface() const
     return surface_ ? &*surface_ : nullptr;
 }
 
-void PlotView::copyImage() const
+void PlotView::showMenu(QPoint globalPos)
 {
-    if (surface_)
-        QGuiApplication::clipboard()->setImage(surface_->image());
+    QMenu menu(this);
+    menu.addActions(actions());
+    menu.exec(globalPos);
 }
 
 void PlotView::paintEvent(QPaintEvent *)
@@ -51,7 +50,5 @@ void PlotView::paintEvent(QPaintEvent *)
 
 void PlotView::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu menu(this);
-    menu.addAction(QStringLiteral("Kopírovať obrázok"), this, &PlotView::copyImage);
-    menu.exec(event->globalPos());
+    showMenu(event->globalPos());
 }

@@ -12,8 +12,8 @@
 // The image control that shows the plot. It owns the surface, made on the
 // first request for its canvas at the control's size, and only copies the
 // surface to the screen when asked to paint. On screens of higher density
-// every surface pixel is shown as a sharp block. Its context menu copies the
-// picture to the clipboard.
+// every surface pixel is shown as a sharp block. Its context menu offers the
+// actions added to it.
 class PlotView : public QWidget {
     Q_OBJECT
 
@@ -24,8 +24,8 @@ public:
     // Null until the canvas has been asked for.
     const plotting::PlotSurface *surface() const;
 
-    // Puts the plot's exact pixels on the clipboard as an image.
-    void copyImage() const;
+    // The menu of the actions added to the plot, at `globalPos`.
+    void showMenu(QPoint globalPos);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -6,6 +6,7 @@
 #include "field_text.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -135,6 +136,14 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
     if (isEnter(event) || (isCharacterKey(event) && !isTypeable(event->text()))) {
         event->accept();
         refuseKey();
+        return;
+    }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        // The field's own menu, as the Menu key opens it.
+        event->accept();
+        const QPoint centre(width() / 2, height() / 2);
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, mapToGlobal(centre));
+        contextMenuEvent(&request);
         return;
     }
     if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {

@@ -96,7 +96,6 @@ private slots:
     void resizingMovesNothingAndClearingStillWhitensAll();
     void everyControlHasADistinctAccessibleName();
     void screenReadersFindEveryControl();
-    void plotMenuCopiesTheExactPicture();
     void koniecClosesTheWindow();
 };
 
@@ -514,36 +513,6 @@ void TestForm1::screenReadersFindEveryControl()
         QVERIFY2(reached.contains(QLatin1String(name)), name);
     // The fields tell their value.
     QCOMPARE(QAccessible::queryAccessibleInterface(window.field("ff1"))->text(QAccessible::Value), QStringLiteral("1"));
-}
-
-void TestForm1::plotMenuCopiesTheExactPicture()
-{
-    Window window;
-    QVERIFY(window.show());
-    window.click("F1");
-    window.click("suradnice");
-    QGuiApplication::clipboard()->clear();
-
-    QStringList entries;
-    QTimer::singleShot(0, [&entries] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction *action : menu->actions())
-            entries << action->text();
-        menu->actions().front()->trigger();
-        menu->close();
-    });
-    PlotView *plot = window.plot();
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(100, 100), plot->mapToGlobal(QPoint(100, 100)));
-    QApplication::sendEvent(plot, &menuEvent);
-
-    QCOMPARE(entries, QStringList{QStringLiteral("Kopírovať obrázok")});
-    const QImage copied = QGuiApplication::clipboard()->image();
-    QCOMPARE(copied.size(), QSize(613, 509));
-    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), window.picture());
-    // The plot takes no focus and so no tab stop.
-    QCOMPARE(plot->focusPolicy(), Qt::NoFocus);
 }
 
 void TestForm1::koniecClosesTheWindow()

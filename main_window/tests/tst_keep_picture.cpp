@@ -1,0 +1,663 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Keeping the picture: copying, saving and printing it, from the plot's menu
+// and from the keyboard, with Qt's own texts in Slovak. Runs with a home and
+// configuration folder of its own, so it can tell that nothing is left there.
+#include "application_setup.h"
+#include "form1.h"
+#include "plot_view.h"
+#include "spin_edit.h"
+#include "window_support.h"
+
+#include "plot_surface.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+using namespace window_support;
+
+namespace {
+
+// Steps drawn the same way in the window and by plot-render.
+struct Drawing {
+    int f1;
+    int f2;
+    int phase;
+};
+
+class Window {
+public:
+    Window()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    QPushButton *button(const char *name) const { return child<QPushButton>(*form, name); }
+    SpinEdit *field(const char *name) const { return child<SpinEdit>(*form, name); }
+    const QImage &picture() const { return child<PlotView>(*form, "Image1")->surface()->image(); }
+
+    void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+
+    void type(const char *name, const QString &text) const
+    {
+        SpinEdit *target = field(name);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(target, text);
+    }
+
+    void draw(const Drawing &drawing) const
+    {
+        type("ff1", QString::number(drawing.f1));
+        type("ff2", QString::number(drawing.f2));
+        type("faza", QString::number(drawing.phase));
+        click("F1");
+        click("sinus");
+        click("Vysledok");
+        click("suradnice");
+    }
+
+    // Runs `answer` on each dialog the window opens, then lets it run.
+    void answerDialogs(std::function<void(QDialog *)> answer)
+    {
+        QObject::connect(form.get(), &TForm1::dialogOpened, form.get(), [answer](QDialog *dialog) {
+            QTimer::singleShot(0, dialog, [dialog, answer] { answer(dialog); });
+        });
+    }
+
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+};
+
+// plot-render's picture of the same steps.
+QImage renderedByTheTool(const Drawing &drawing, const QString &path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(PLOT_RENDER_PATH),
+               {path, QStringLiteral("f1 %1").arg(drawing.f1), QStringLiteral("f2 %1 %2").arg(drawing.f2).arg(drawing.phase),
+                QStringLiteral("res %1 %2 %3").arg(drawing.f1).arg(drawing.f2).arg(drawing.phase),
+                QStringLiteral("axes")});
+    tool.waitForFinished();
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file below the folder, with its size and time, to tell that nothing
+// was added or changed.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        files << it.filePath() + QLatin1Char(' ') + QString::number(it.fileInfo().size());
+    }
+    files.sort();
+    return files;
+}
+
+// Every text a dialog shows: labels, buttons, tabs, group titles, lists,
+// tips, and its title.
+QStringList textsOf(const QWidget *dialog)
+{
+    QStringList texts{dialog->windowTitle()};
+    for (const QWidget *widget : dialog->findChildren<QWidget *>()) {
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            texts << label->text();
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            texts << button->text();
+        if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+            texts << group->title();
+        if (const auto *tabs = qobject_cast<const QTabWidget *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        }
+        if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        }
+        texts << widget->toolTip();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// English words Qt's file, print and message dialogs are written with.
+const QStringList EnglishWords{
+    "All",     "Back",    "Cancel",  "Close",   "Collate", "Color",   "Copies",  "Create",  "Date",   "Delete",
+    "Detail",  "Directory", "Double", "Duplex", "Even",    "File",    "Files",   "Folder",  "Forward", "Grayscale",
+    "Landscape", "Layout", "List",   "Look",    "Margins", "Modified", "Name",   "New",     "Odd",     "Open",
+    "Options", "Orientation", "Output", "Page",  "Pages",   "Paper",   "Parent",  "Portrait", "Print",  "Printer",
+    "Properties", "Range", "Reverse", "Save",   "Set",     "Settings", "Show",   "Side",    "Size",    "Type",
+    "Yes",     "Advanced", "Job",    "Envelope", "Letter", "Legal",   "Drive",   "Pages:", "Ok"};
+
+QStringList englishIn(const QStringList &texts)
+{
+    QStringList found;
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+:?"));
+    for (const QString &text : texts) {
+        QString plain = text;
+        plain.remove(QLatin1Char('&'));
+        for (auto match = word.globalMatch(plain); match.hasNext();) {
+            const QString w = match.next().captured();
+            if (EnglishWords.contains(w))
+                found << QStringLiteral("%1 (in \"%2\")").arg(w, text);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class TestKeepPicture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void plotMenuOffersItsEntriesWithShortcuts();
+    void copyPutsThePictureAndItsDescription();
+    void savingWritesThePictureWithItsDescription_data();
+    void savingWritesThePictureWithItsDescription();
+    void savingAnotherFormatIsRefused();
+    void aFailedSaveSaysWhyAndKeepsTheEarlierFile_data();
+    void aFailedSaveSaysWhyAndKeepsTheEarlierFile();
+    void cancellingSavesNothingAndNoSettingsAreKept();
+    void printingPutsTheSharpPictureAndCaptionOnAPage();
+    void shortcutsWorkFromButtonsAndFields_data();
+    void shortcutsWorkFromButtonsAndFields();
+    void fieldKeepsItsOwnCopy();
+    void menuKeyAndShiftF10OpenTheRightMenu_data();
+    void menuKeyAndShiftF10OpenTheRightMenu();
+    void returnAndEnterClickButtons_data();
+    void returnAndEnterClickButtons();
+    void dialogsShowNoEnglishWord();
+};
+
+void TestKeepPicture::plotMenuOffersItsEntriesWithShortcuts()
+{
+    Window window;
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *action : menu->actions())
+            entries << action->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::PortableText);
+        menu->close();
+    });
+    PlotView *plot = child<PlotView>(*window.form, "Image1");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50), plot->mapToGlobal(QPoint(50, 50)));
+    QApplication::sendEvent(plot, &event);
+    QCOMPARE(entries, (QStringList{QStringLiteral("Kopírovať obrázok\tCtrl+C"), QStringLiteral("Uložiť obrázok…\tCtrl+S"),
+                                   QStringLiteral("Tlačiť…\tCtrl+P")}));
+    // No caption gains an accelerator.
+    for (const QPushButton *button : window.form->findChildren<QPushButton *>())
+        QVERIFY(!button->text().contains(QLatin1Char('&')));
+}
+
+void TestKeepPicture::copyPutsThePictureAndItsDescription()
+{
+    Window window;
+    window.draw({9, 10, 90});
+    QGuiApplication::clipboard()->clear();
+    window.form->copyPicture();
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied && copied->hasImage() && copied->hasText());
+    const QImage image = qvariant_cast<QImage>(copied->imageData());
+    // The exact surface, whatever the screen's scale.
+    QCOMPARE(image.size(), QSize(613, 509));
+    QCOMPARE(image.convertToFormat(QImage::Format_RGB32), window.picture());
+    QCOMPARE(copied->text(), QStringLiteral("Graf: F1 (frekvencia 9); F2 (frekvencia 10, fáza 90°); "
+                                            "súčet (frekvencie 9 a 10, fáza 90°); súradnicové osi."));
+}
+
+void TestKeepPicture::savingWritesThePictureWithItsDescription_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a .png name") << "graf.png" << "graf.png";
+    QTest::newRow("a name without an extension gets .png") << "graf" << "graf.png";
+    QTest::newRow("upper case .PNG") << "GRAF.PNG" << "GRAF.PNG";
+}
+
+void TestKeepPicture::savingWritesThePictureWithItsDescription()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    const Drawing drawing{9, 10, 90};
+    Window window;
+    window.draw(drawing);
+    QString title;
+    QStringList filters;
+    window.answerDialogs([&](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        title = files->windowTitle();
+        filters = files->nameFilters();
+        QCOMPARE(files->selectedFiles().value(0).section(QLatin1Char('/'), -1), QStringLiteral("vlnoplet.png"));
+        QVERIFY(files->testOption(QFileDialog::DontUseNativeDialog));
+        files->selectFile(folder.filePath(typed));
+        static_cast<QDialog *>(files)->accept(); // as its Save button does
+    });
+    window.form->savePicture();
+    QCOMPARE(title, QStringLiteral("Uložiť obrázok"));
+    QCOMPARE(filters, QStringList{QStringLiteral("Obrázky PNG (*.png)")});
+
+    const QString path = folder.filePath(written);
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    QCOMPARE(reader.text(QStringLiteral("Description")), QString::fromStdString(window.form->record().sentence()));
+    QCOMPARE(reader.text(QStringLiteral("Software")), QStringLiteral("Vlnoplet kmitov 1.0.0"));
+    const QImage saved = reader.read().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved, window.picture());
+    QCOMPARE(saved, renderedByTheTool(drawing, folder.filePath(QStringLiteral("tool.png"))));
+    // Nothing else is left in the folder.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+}
+
+void TestKeepPicture::savingAnotherFormatIsRefused()
+{
+    QTemporaryDir folder;
+    Window window;
+    window.click("F1");
+    QString message;
+    window.answerDialogs([&](QDialog *dialog) {
+        if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            files->selectFile(folder.filePath(QStringLiteral("graf.jpg")));
+            static_cast<QDialog *>(files)->accept(); // as its Save button does
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    window.form->savePicture();
+    QVERIFY2(message.contains(QStringLiteral("PNG")) && message.contains(QStringLiteral("graf.jpg")), qPrintable(message));
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+void TestKeepPicture::aFailedSaveSaysWhyAndKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("a missing folder") << "missing";
+    QTest::newRow("a read-only folder with an earlier file") << "read-only";
+    QTest::newRow("a folder where no one may create a file") << "sysfs";
+}
+
+void TestKeepPicture::aFailedSaveSaysWhyAndKeepsTheEarlierFile()
+{
+    QFETCH(QString, place);
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("missing/graf.png"));
+    const QByteArray earlier("an earlier file");
+    if (place == QLatin1String("read-only")) {
+        path = folder.filePath(QStringLiteral("graf.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+        file.close();
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    } else if (place == QLatin1String("sysfs")) {
+        path = QStringLiteral("/sys/kernel/graf.png");
+    }
+    Window window;
+    window.click("F1");
+    QString message;
+    window.answerDialogs([&](QDialog *dialog) {
+        if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            files->selectFile(path);
+            // The person confirms replacing the earlier file.
+            files->setOption(QFileDialog::DontConfirmOverwrite);
+            path = files->selectedFiles().value(0);
+            static_cast<QDialog *>(files)->accept(); // as its Save button does
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    window.form->savePicture();
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(path.endsWith(QStringLiteral("graf.png")));
+
+    if (place == QLatin1String("read-only") && geteuid() == 0) {
+        // Root writes into a read-only folder anyway: the new picture then
+        // replaces the old one whole.
+        QCOMPARE(message, QString());
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), window.picture());
+        return;
+    }
+    QVERIFY2(message.startsWith(QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: ").arg(path)), qPrintable(message));
+    QVERIFY(message.size() > QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: ").arg(path).size());
+    if (place == QLatin1String("read-only")) {
+        QCOMPARE(contentsOf(path), earlier);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("graf.png")});
+    } else {
+        QVERIFY(!QFile::exists(path));
+    }
+}
+
+void TestKeepPicture::cancellingSavesNothingAndNoSettingsAreKept()
+{
+    const QString home = QDir::homePath();
+    const QStringList before = filesBelow(home);
+    QTemporaryDir folder;
+    {
+        Window window;
+        window.click("F1");
+        int asked = 0;
+        window.answerDialogs([&](QDialog *dialog) {
+            ++asked;
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            QVERIFY(files);
+            if (asked == 1) {
+                files->reject();
+            } else {
+                files->selectFile(folder.filePath(QStringLiteral("graf.png")));
+                static_cast<QDialog *>(files)->accept(); // as its Save button does
+            }
+        });
+        window.form->savePicture();
+        QVERIFY(QDir(folder.path()).isEmpty());
+        window.form->savePicture();
+        QCOMPARE(asked, 2);
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("graf.png"))));
+    }
+    // The dialogs are gone and have written what they keep; not here.
+    QCOMPARE(filesBelow(home), before);
+}
+
+void TestKeepPicture::printingPutsTheSharpPictureAndCaptionOnAPage()
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("tlac.pdf"));
+    Window window;
+    window.draw({3, 4, 45});
+    window.answerDialogs([&](QDialog *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        QVERIFY(print);
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(pdf);
+        // Accepted as the dialog's Print button does, without its settings
+        // taking the printer back.
+        print->done(QDialog::Accepted);
+    });
+    window.form->printPicture();
+    QVERIFY(QFile::exists(pdf));
+
+    // The one image, stored losslessly: each surface pixel a 4 x 4 block.
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, folder.filePath(QStringLiteral("image"))});
+    QVERIFY2(images.waitForFinished(30000) && images.exitCode() == 0, "pdfimages (poppler-utils) failed");
+    const QImage embedded = QImage(folder.filePath(QStringLiteral("image-000.png"))).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(embedded.size(), QSize(613 * 4, 509 * 4));
+    QCOMPARE(embedded, window.picture().scaled(613 * 4, 509 * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("image-001.png"))));
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QVERIFY(list.waitForFinished(30000));
+    const QString listing = QString::fromUtf8(list.readAllStandardOutput());
+    QVERIFY2(!listing.contains(QStringLiteral("jpeg")), qPrintable(listing));
+
+    // At 384 dots per inch each surface pixel is 4 x 4 page pixels, the
+    // plot centred at the top of the printable area. Each pixel's centre
+    // shows its colour; a quarter of a pixel of slack at the edges.
+    constexpr int Dpi = 384;
+    constexpr int Block = Dpi / 96;
+    QRect printable384;
+    {
+        QPrinter probe(QPrinter::HighResolution);
+        probe.setOutputFormat(QPrinter::PdfFormat);
+        printable384 = probe.pageLayout().paintRectPixels(Dpi);
+    }
+    QProcess page;
+    page.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-png"),
+                                            QStringLiteral("-singlefile"), pdf, folder.filePath(QStringLiteral("page"))});
+    QVERIFY(page.waitForFinished(60000) && page.exitCode() == 0);
+    const QImage rendered = QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
+    const QPoint origin(printable384.left() + (printable384.width() - 613 * Block) / 2, printable384.top());
+    const auto close = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
+               std::abs(qBlue(a) - qBlue(b)) <= 8;
+    };
+    int mismatches = 0;
+    for (int y = 0; y < 509; ++y) {
+        for (int x = 0; x < 613; ++x)
+            mismatches += !close(rendered.pixel(origin + QPoint(x, y) * Block + QPoint(Block / 2, Block / 2)),
+                                 window.picture().pixel(x, y));
+    }
+    QCOMPARE(mismatches, 0);
+    // Around the plot the page is white, up to the caption below it.
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < 509 * Block; y += 7) {
+        QCOMPARE(rendered.pixel(origin + QPoint(-2, y)), white);
+        QCOMPARE(rendered.pixel(origin + QPoint(613 * Block + 1, y)), white);
+    }
+    for (int x = 0; x < 613 * Block; x += 7)
+        QCOMPARE(rendered.pixel(origin + QPoint(x, 509 * Block + 1)), white);
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString caption = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    QCOMPARE(caption, QString::fromStdString(window.form->record().sentence()));
+}
+
+void TestKeepPicture::shortcutsWorkFromButtonsAndFields_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Ctrl+S on a button") << "F1" << int(Qt::Key_S) << "saveDialog";
+    QTest::newRow("Ctrl+S in a field") << "ff2" << int(Qt::Key_S) << "saveDialog";
+    QTest::newRow("Ctrl+P on a button") << "Koniec" << int(Qt::Key_P) << "printDialog";
+    QTest::newRow("Ctrl+P in a field") << "faza" << int(Qt::Key_P) << "printDialog";
+    QTest::newRow("Ctrl+C on a button") << "zmazat" << int(Qt::Key_C) << QString();
+}
+
+void TestKeepPicture::shortcutsWorkFromButtonsAndFields()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, dialog);
+    Window window;
+    window.click("F1");
+    QString opened;
+    window.answerDialogs([&](QDialog *shown) {
+        opened = shown->objectName();
+        shown->reject();
+    });
+    QWidget *target = child(*window.form, qPrintable(focus));
+    target->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(opened, dialog);
+    if (key == Qt::Key_C) {
+        QCOMPARE(qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData()).convertToFormat(
+                     QImage::Format_RGB32),
+                 window.picture());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Graf: F1 (frekvencia 1)."));
+    }
+}
+
+void TestKeepPicture::fieldKeepsItsOwnCopy()
+{
+    Window window;
+    window.click("F1");
+    window.type("ff1", QStringLiteral("17"));
+    QTest::keyClick(window.field("ff1"), Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(window.field("ff1"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("17"));
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
+}
+
+void TestKeepPicture::menuKeyAndShiftF10OpenTheRightMenu_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("shiftF10");
+    QTest::addColumn<QString>("entry");
+    const QString plotEntry = QStringLiteral("Kopírovať obrázok");
+    const QString fieldEntry = QStringLiteral("Vystrihnúť");
+    QTest::newRow("Menu key on a button") << "Vysledok" << false << plotEntry;
+    QTest::newRow("Shift+F10 on a button") << "sinus" << true << plotEntry;
+    QTest::newRow("Menu key in a field") << "ff1" << false << fieldEntry;
+    QTest::newRow("Shift+F10 in a field") << "faza" << true << fieldEntry;
+}
+
+void TestKeepPicture::menuKeyAndShiftF10OpenTheRightMenu()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, shiftF10);
+    QFETCH(QString, entry);
+    Window window;
+    QWidget *target = child(*window.form, qPrintable(focus));
+    target->setFocus();
+    QStringList entries;
+    QPoint at;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        at = menu->pos();
+        for (const QAction *action : menu->actions())
+            entries << action->text();
+        menu->close();
+    });
+    if (shiftF10) {
+        QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        // What Qt sends on the Menu key.
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(target, &request);
+    }
+    QVERIFY2(entries.join(QLatin1Char('|')).remove(QLatin1Char('&')).contains(entry), qPrintable(entries.join('|')));
+    if (entry.startsWith(QStringLiteral("Kop"))) {
+        // At the plot, and the focus stays where it was.
+        const QRect plot(child(*window.form, "Image1")->mapToGlobal(QPoint(0, 0)), QSize(613, 509));
+        QVERIFY(plot.contains(at));
+        QCOMPARE(window.form->focusWidget(), target);
+    }
+}
+
+void TestKeepPicture::returnAndEnterClickButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    for (const char *name : {"F1", "sinus", "Vysledok", "suradnice", "zmazat", "Koniec"}) {
+        QTest::addRow("Return on %s", name) << name << int(Qt::Key_Return);
+        QTest::addRow("keypad Enter on %s", name) << name << int(Qt::Key_Enter);
+    }
+}
+
+void TestKeepPicture::returnAndEnterClickButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    Window window;
+    QPushButton *target = window.button(qPrintable(button));
+    target->setFocus();
+    QSignalSpy clicked(target, &QPushButton::clicked);
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+    QCOMPARE(clicked.count(), 1);
+    if (button == QLatin1String("Koniec"))
+        QVERIFY(!window.form->isVisible());
+    else if (button != QLatin1String("zmazat"))
+        QVERIFY(window.picture() != plotting::PlotSurface(QGuiApplication::palette()).image());
+}
+
+void TestKeepPicture::dialogsShowNoEnglishWord()
+{
+    QTemporaryDir folder;
+    Window window;
+    window.click("F1");
+    QStringList english;
+    window.answerDialogs([&](QDialog *dialog) {
+        if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            english << englishIn(textsOf(files));
+            files->selectFile(QStringLiteral("/sys/kernel/graf.png"));
+            static_cast<QDialog *>(files)->accept(); // as its Save button does
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            english << englishIn(textsOf(box));
+            box->accept();
+        } else if (auto *print = qobject_cast<QPrintDialog *>(dialog)) {
+            // With its options shown.
+            for (QPushButton *more : print->findChildren<QPushButton *>()) {
+                if (more->text().contains(QStringLiteral(">>")))
+                    more->click();
+            }
+            english << englishIn(textsOf(print));
+            print->reject();
+        }
+    });
+    window.form->savePicture();
+    window.form->printPicture();
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(", "))));
+
+    // The field's own menu is Slovak too.
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (const QAction *action : menu->actions())
+                entries << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+            menu->close();
+        }
+    });
+    SpinEdit *field = window.field("ff1");
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &request);
+    for (const char *slovak : {"Späť", "Vystrihnúť", "Kopírovať", "Vložiť"})
+        QVERIFY2(entries.contains(QString::fromUtf8(slovak)), qPrintable(entries.join(QLatin1Char('|'))));
+    QVERIFY2(englishIn(entries).isEmpty(), qPrintable(englishIn(entries).join(QLatin1Char('|'))));
+}
+
+int main(int argc, char **argv)
+{
+    // A home and configuration folder of the test's own, whatever the
+    // desktop's language.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("LANGUAGE", "en");
+    qputenv("LC_ALL", "C.UTF-8");
+    QApplication application(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const ApplicationSetup setup;
+    TestKeepPicture test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_keep_picture.moc"

@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "plot_record.h"
+
+#include <QTest>
+
+#include <climits>
+#include <functional>
+
+namespace {
+
+using Commands = std::function<void(PlotRecord &)>;
+
+QString sentenceOf(const Commands &commands)
+{
+    PlotRecord record;
+    commands(record);
+    return QString::fromStdString(record.sentence());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Commands)
+
+class TestPlotRecord : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tellsWhatThePlotShows_data();
+    void tellsWhatThePlotShows();
+    void keepsTheNewestEntriesAndCountsTheRest_data();
+    void keepsTheNewestEntriesAndCountsTheRest();
+};
+
+void TestPlotRecord::tellsWhatThePlotShows_data()
+{
+    QTest::addColumn<Commands>("commands");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("last");
+
+    QTest::newRow("nothing drawn") << Commands([](PlotRecord &) {}) << QStringLiteral("Graf je prázdny.") << QString();
+    QTest::newRow("F1") << Commands([](PlotRecord &r) { r.addF1(9); }) << QStringLiteral("Graf: F1 (frekvencia 9).")
+                        << QStringLiteral("F1 (frekvencia 9)");
+    QTest::newRow("every command")
+        << Commands([](PlotRecord &r) {
+               r.addF1(9);
+               r.addF2(10, 90);
+               r.addResult(9, 10, 90);
+               r.addAxes();
+           })
+        << QStringLiteral("Graf: F1 (frekvencia 9); F2 (frekvencia 10, fáza 90°); súčet (frekvencie 9 a 10, fáza 90°); "
+                          "súradnicové osi.")
+        << QStringLiteral("súradnicové osi");
+    QTest::newRow("a negative phase") << Commands([](PlotRecord &r) { r.addF2(3, -45); })
+                                      << QStringLiteral("Graf: F2 (frekvencia 3, fáza -45°).")
+                                      << QStringLiteral("F2 (frekvencia 3, fáza -45°)");
+    QTest::newRow("the lowest phase") << Commands([](PlotRecord &r) { r.addResult(1, 20, INT_MIN); })
+                                      << QStringLiteral("Graf: súčet (frekvencie 1 a 20, fáza -2147483648°).")
+                                      << QStringLiteral("súčet (frekvencie 1 a 20, fáza -2147483648°)");
+    QTest::newRow("the same command again is listed once")
+        << Commands([](PlotRecord &r) {
+               r.addF1(4);
+               r.addF1(4);
+               r.addAxes();
+               r.addAxes();
+           })
+        << QStringLiteral("Graf: F1 (frekvencia 4); súradnicové osi.") << QStringLiteral("súradnicové osi");
+    QTest::newRow("with other inputs it is listed again")
+        << Commands([](PlotRecord &r) {
+               r.addF2(4, 0);
+               r.addF2(4, 360);
+               r.addF1(4);
+               r.addF2(4, 0);
+           })
+        << QStringLiteral("Graf: F2 (frekvencia 4, fáza 0°); F2 (frekvencia 4, fáza 360°); F1 (frekvencia 4); "
+                          "F2 (frekvencia 4, fáza 0°).")
+        << QStringLiteral("F2 (frekvencia 4, fáza 0°)");
+    QTest::newRow("clearing empties it") << Commands([](PlotRecord &r) {
+        r.addF1(2);
+        r.addAxes();
+        r.clear();
+    }) << QStringLiteral("Graf je prázdny.") << QString();
+    QTest::newRow("drawing after clearing") << Commands([](PlotRecord &r) {
+        r.addF1(2);
+        r.clear();
+        r.addF1(2);
+    }) << QStringLiteral("Graf: F1 (frekvencia 2).") << QStringLiteral("F1 (frekvencia 2)");
+}
+
+void TestPlotRecord::tellsWhatThePlotShows()
+{
+    QFETCH(Commands, commands);
+    QFETCH(QString, sentence);
+    QFETCH(QString, last);
+    PlotRecord record;
+    commands(record);
+    QCOMPARE(QString::fromStdString(record.sentence()), sentence);
+    QCOMPARE(QString::fromStdString(record.lastEntry()), last);
+}
+
+void TestPlotRecord::keepsTheNewestEntriesAndCountsTheRest_data()
+{
+    QTest::addColumn<int>("commands");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("exactly the bound") << 50 << QStringLiteral("Graf: F1 (frekvencia 1); F1 (frekvencia 2); ");
+    QTest::newRow("one past it") << 51 << QStringLiteral("Graf: 1 starší príkaz vynechaný; F1 (frekvencia 2); ");
+    QTest::newRow("three past it") << 53 << QStringLiteral("Graf: 3 staršie príkazy vynechané; F1 (frekvencia 4); ");
+    QTest::newRow("twelve past it") << 62 << QStringLiteral("Graf: 12 starších príkazov vynechaných; F1 (frekvencia 13); ");
+    QTest::newRow("a long session") << 100'000 << QStringLiteral("Graf: 99950 starších príkazov vynechaných; ");
+}
+
+void TestPlotRecord::keepsTheNewestEntriesAndCountsTheRest()
+{
+    QFETCH(int, commands);
+    QFETCH(QString, start);
+    // Each with another frequency, so no two neighbours are equal.
+    const QString sentence = sentenceOf([commands](PlotRecord &record) {
+        for (int i = 1; i <= commands; ++i)
+            record.addF1(i);
+    });
+    QVERIFY2(sentence.startsWith(start), qPrintable(sentence));
+    QCOMPARE(sentence.count(QLatin1Char(';')), commands > 50 ? 50 : 49);
+    QVERIFY(sentence.endsWith(QStringLiteral("F1 (frekvencia %1).").arg(commands)));
+    QVERIFY(sentence.size() < 2000);
+}
+
+QTEST_APPLESS_MAIN(TestPlotRecord)
+#include "tst_plot_record.moc"
