@@ -3,6 +3,7 @@
 
 #include "form1.h"
 
+#include "accessibility.h"
 #include "axes_and_clearing.h"
 #include "colors.h"
 #include "curves.h"
@@ -100,6 +101,8 @@ void createControl(const form_controls::Control &entry, QWidget *parent)
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
+    // Before any control exists, so each gets its own interface.
+    accessibility::install();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vlnoplet kmitov"));
     setFont(plotting::designFont(plotting::Smoothing::Antialiased));
@@ -108,6 +111,9 @@ TForm1::TForm1(QWidget *parent)
     setPalette(background);
     move(WindowPosition);
     resize(ClientSize);
+    // The focused control is marked from the start, not only once the focus
+    // has moved by keyboard.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 
     createControls();
     orderTabStops();
@@ -321,12 +327,19 @@ void TForm1::printPicture()
 void TForm1::drawn()
 {
     Image1->update();
+    // A screen reader reads the whole of it at the plot, and hears the new
+    // entry wherever the focus is.
+    Image1->setAccessibleDescription(QString::fromStdString(record_.sentence()));
+    const std::string entry = record_.lastEntry();
+    announcer_->announce(QString::fromStdString(entry.empty() ? record_.sentence() : entry));
     emit plotChanged();
 }
 
 void TForm1::FormCreate()
 {
     PlotCanvas = &Image1->canvas();
+    announcer_ = new accessibility::Announcer(this);
+    Image1->setAccessibleDescription(QString::fromStdString(record_.sentence()));
 }
 
 void TForm1::F1Click()

@@ -9,6 +9,10 @@
 
 #include <string_view>
 
+namespace accessibility {
+class Announcer;
+}
+
 class QAction;
 class QDialog;
 class QLabel;
@@ -93,5 +97,6 @@ private:
     QAction *copyAction_ = nullptr;
     QAction *saveAction_ = nullptr;
     QAction *printAction_ = nullptr;
+    accessibility::Announcer *announcer_ = nullptr;
     bool iconRequested_ = false;
 };

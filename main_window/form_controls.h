@@ -41,15 +41,12 @@ struct Control {
 
 inline constexpr auto Controls = std::to_array<Control>({
     {.name = "Image1", .kind = Kind::Image, .geometry = QRect(QPoint(112, 4), plotting::SurfaceSize),
-     .accessibleName = "Graf kmitov",
-     .accessibleDescription = "Prvý kmit hore, druhý kmit v strede a ich súčet dole; vodorovne uhol v stupňoch"},
+     .accessibleName = "Graf kmitov"},
     {.name = "Label1", .kind = Kind::Label, .geometry = QRect(44, 84, 64, 13), .text = "Fáza [stupne]",
      .buddy = "faza"},
     {.name = "Label2", .kind = Kind::Label, .geometry = QRect(8, 132, 53, 13), .text = "Frekvencie"},
-    {.name = "Label3", .kind = Kind::Label, .geometry = QRect(24, 152, 12, 13), .text = "F1",
-     .accessibleName = "Označenie frekvencie F1", .buddy = "ff1"},
-    {.name = "Label4", .kind = Kind::Label, .geometry = QRect(24, 176, 12, 13), .text = "F2",
-     .accessibleName = "Označenie frekvencie F2", .buddy = "ff2"},
+    {.name = "Label3", .kind = Kind::Label, .geometry = QRect(24, 152, 12, 13), .text = "F1", .buddy = "ff1"},
+    {.name = "Label4", .kind = Kind::Label, .geometry = QRect(24, 176, 12, 13), .text = "F2", .buddy = "ff2"},
     {.name = "sinus", .kind = Kind::Button, .geometry = QRect(4, 84, 37, 37), .text = "F2",
      .caption = Caption::BoldGreen, .tabOrder = 0,
      .hint = "Po každom stlačení zobrazí fraf funkcie s nastavenou fázou"},

@@ -29,9 +29,13 @@ const plotting::PlotSurface *PlotView::surface() const
 
 void PlotView::showMenu(QPoint globalPos)
 {
-    QMenu menu(this);
-    menu.addActions(actions());
-    menu.exec(globalPos);
+    if (!menu_)
+        menu_ = new QMenu(this);
+    if (menu_->actions() != actions()) {
+        menu_->clear();
+        menu_->addActions(actions());
+    }
+    menu_->exec(globalPos);
 }
 
 void PlotView::paintEvent(QPaintEvent *)

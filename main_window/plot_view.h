@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QMenu;
+
 // The image control that shows the plot. It owns the surface, made on the
 // first request for its canvas at the control's size, and only copies the
 // surface to the screen when asked to paint. On screens of higher density
@@ -33,4 +35,7 @@ protected:
 
 private:
     std::optional<plotting::PlotSurface> surface_;
+    // One menu for the plot's lifetime: a screen reader keeps the entries it
+    // learnt of a menu, so each opening must show the same menu.
+    QMenu *menu_ = nullptr;
 };

@@ -3,7 +3,10 @@
 
 #include "spin_edit.h"
 
+#include "accessibility.h"
 #include "field_text.h"
+
+#include <QAccessible>
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -72,12 +75,30 @@ SpinEdit::SpinEdit(QWidget *parent)
 {
     setStyle(repeatTimingStyle());
     setValue(0);
+    accessibility::install();
+    // A screen reader speaks the new value however it changed.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleValueChangeEvent event(this, value());
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void SpinEdit::setRange(int minValue, int maxValue)
 {
     minValue_ = minValue;
     maxValue_ = maxValue;
+}
+
+int SpinEdit::minimum() const
+{
+    return isBounded() ? minValue_ : std::numeric_limits<int>::min();
+}
+
+int SpinEdit::maximum() const
+{
+    return isBounded() ? maxValue_ : std::numeric_limits<int>::max();
 }
 
 int SpinEdit::value() const

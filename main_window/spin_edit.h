@@ -23,6 +23,9 @@ public:
 
     int value() const;
     void setValue(int value);
+    // The range steps keep to: the set one, or any 32-bit number.
+    int minimum() const;
+    int maximum() const;
 
     // The text as it stands; QAbstractSpinBox::text() is the displayed one,
     // which shows control characters such as NUL as spaces.

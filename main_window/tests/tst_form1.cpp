@@ -94,7 +94,7 @@ private slots:
     void enterInAFieldPressesNothing();
     void curvesPileUpUntilCleared();
     void resizingMovesNothingAndClearingStillWhitensAll();
-    void everyControlHasADistinctAccessibleName();
+    void everyControlHasItsAccessibleNameAndRole();
     void screenReadersFindEveryControl();
     void koniecClosesTheWindow();
 };
@@ -456,47 +456,65 @@ void TestForm1::resizingMovesNothingAndClearingStillWhitensAll()
     QCOMPARE(window.picture(), freshSurface().image());
 }
 
-void TestForm1::everyControlHasADistinctAccessibleName()
+void TestForm1::everyControlHasItsAccessibleNameAndRole()
 {
     Window window;
     QVERIFY(window.show());
-    const QHash<QString, QString> expectedNames{
-        {"Image1", "Graf kmitov"},
-        {"Label1", "Fáza [stupne]"},
-        {"Label2", "Frekvencie"},
-        {"Label3", "Označenie frekvencie F1"},
-        {"Label4", "Označenie frekvencie F2"},
-        {"sinus", "F2"},
-        {"zmazat", "Zmazať"},
-        {"suradnice", "Súradnicové osi"},
-        {"faza", "Fáza v stupňoch"},
-        {"Koniec", "Koniec"},
-        {"F1", "F1"},
-        {"Vysledok", "Vysledok"},
-        {"ff1", "Frekvencia F1"},
-        {"ff2", "Frekvencia F2"},
+    struct Expected {
+        const char *name;
+        QAccessible::Role role;
     };
-    QSet<QString> seen;
-    for (auto it = expectedNames.cbegin(); it != expectedNames.cend(); ++it) {
-        QWidget *widget = child<QWidget>(*window.form, qPrintable(it.key()));
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    const QHash<QString, Expected> controls{
+        {"Image1", {"Graf kmitov", QAccessible::Graphic}},
+        {"Label1", {"Fáza [stupne]", QAccessible::StaticText}},
+        {"Label2", {"Frekvencie", QAccessible::StaticText}},
+        {"Label3", {"F1", QAccessible::StaticText}},
+        {"Label4", {"F2", QAccessible::StaticText}},
+        {"sinus", {"F2", QAccessible::Button}},
+        {"zmazat", {"Zmazať", QAccessible::Button}},
+        {"suradnice", {"Súradnicové osi", QAccessible::Button}},
+        {"faza", {"Fáza v stupňoch", QAccessible::SpinBox}},
+        {"Koniec", {"Koniec", QAccessible::Button}},
+        {"F1", {"F1", QAccessible::Button}},
+        {"Vysledok", {"Vysledok", QAccessible::Button}},
+        {"ff1", {"Frekvencia F1", QAccessible::SpinBox}},
+        {"ff2", {"Frekvencia F2", QAccessible::SpinBox}},
+    };
+    // A label is named by the text it shows; controls of one role have
+    // distinct names, so each can be told from the others.
+    QSet<QPair<QString, int>> seen;
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(child<QWidget>(*window.form, qPrintable(it.key())));
         QVERIFY(accessible);
         const QString name = accessible->text(QAccessible::Name);
-        QCOMPARE(name, it.value());
-        QVERIFY2(!seen.contains(name), qPrintable(name));
-        seen.insert(name);
+        QCOMPARE(name, QString::fromUtf8(it.value().name));
+        QCOMPARE(accessible->role(), it.value().role);
+        QVERIFY2(!seen.contains({name, int(accessible->role())}), qPrintable(name));
+        seen.insert({name, int(accessible->role())});
     }
     const auto describe = [&window](const char *name) {
         return QAccessible::queryAccessibleInterface(child<QWidget>(*window.form, name))
             ->text(QAccessible::Description);
     };
     QCOMPARE(describe("sinus"), QStringLiteral("Po každom stlačení zobrazí fraf funkcie s nastavenou fázou"));
-    QVERIFY(describe("Image1").contains(QStringLiteral("súčet")));
+    QCOMPARE(describe("Image1"), QStringLiteral("Graf je prázdny."));
+    window.click("F1");
+    QCOMPARE(describe("Image1"), QStringLiteral("Graf: F1 (frekvencia 1)."));
 
-    // The labels name their fields.
-    QCOMPARE(child<QLabel>(*window.form, "Label1")->buddy(), child<QWidget>(*window.form, "faza"));
-    QCOMPARE(child<QLabel>(*window.form, "Label3")->buddy(), child<QWidget>(*window.form, "ff1"));
-    QCOMPARE(child<QLabel>(*window.form, "Label4")->buddy(), child<QWidget>(*window.form, "ff2"));
+    // The labels name their fields, in both directions.
+    for (const auto &[label, field] : {std::pair{"Label1", "faza"}, {"Label3", "ff1"}, {"Label4", "ff2"}}) {
+        QCOMPARE(child<QLabel>(*window.form, label)->buddy(), child<QWidget>(*window.form, field));
+        // Qt's relations read from the other side: the field's Label is the
+        // label, the label's Labelled is the field.
+        const auto labels = QAccessible::queryAccessibleInterface(child<QWidget>(*window.form, field))
+                                ->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object()->objectName(), QLatin1String(label));
+        const auto labelled = QAccessible::queryAccessibleInterface(child<QWidget>(*window.form, label))
+                                  ->relations(QAccessible::Labelled);
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled.first().first->object()->objectName(), QLatin1String(field));
+    }
 }
 
 void TestForm1::screenReadersFindEveryControl()

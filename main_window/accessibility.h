@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+
+// What screen readers are told beyond what Qt's own interfaces say: a
+// field's value and range as the field reads them, the plot as a picture
+// with its description and menu entries, and spoken announcements.
+namespace accessibility {
+
+// Installs the interfaces for the number fields, the plot and the
+// announcer; once per process, before any of them is asked for.
+void install();
+
+// Speaks a short text without moving the focus: an object of role
+// notification that becomes showing with the text as its name. It is no
+// visible control: one transparent pixel that takes neither focus nor mouse.
+class Announcer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget *parent);
+
+    void announce(const QString &text);
+};
+
+} // namespace accessibility
