@@ -13,7 +13,7 @@ packages=(
   fonts-liberation
   librsvg2-bin
   desktop-file-utils appstream file dpkg-dev
-  xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
+  xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3-pyatspi
   weston qt6-wayland
   lintian reuse man-db groff-base
   poppler-utils imagemagick

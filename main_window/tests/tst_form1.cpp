@@ -113,6 +113,8 @@ void TestForm1::windowHasItsCaptionSizeAndFont()
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowMaximizeButtonHint);
     QVERIFY(window.form->maximumSize().width() > 10000);
+    // The focused control is marked from the start, for keyboard users.
+    QVERIFY(window.form->testAttribute(Qt::WA_KeyboardFocusChange));
     // Every control lies inside the client area.
     for (const QWidget *child : window.form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(window.form->rect().contains(child->geometry()), qPrintable(child->objectName()));

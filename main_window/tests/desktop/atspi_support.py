@@ -1,0 +1,115 @@
+# SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reading and driving the program over AT-SPI, as a screen reader does."""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def start_program(program, environment=None):
+    env = dict(os.environ)
+    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    env.update(environment or {})
+    return subprocess.Popen([program], env=env)
+
+
+def find_application(process, name="vlnoplet", seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        check(process.poll() is None, "the program ended at start with %s" % process.returncode)
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name and app.childCount > 0:
+                return app
+        time.sleep(0.1)
+    raise Failure("the program did not appear on the accessibility bus")
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find(app, role, name, seconds=5):
+    deadline = time.monotonic() + seconds
+    while True:
+        for node in descendants(app):
+            if node.getRoleName() == role and node.name == name:
+                return node
+        if time.monotonic() > deadline:
+            raise Failure("no %s named %r" % (role, name))
+        time.sleep(0.1)
+
+
+def pump(seconds):
+    """Lets AT-SPI events arrive for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(condition, message, seconds=5):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        pump(0.05)
+        if condition():
+            return
+    raise Failure(message)
+
+
+def action_names(node):
+    action = node.queryAction()
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def do_action(node, name):
+    action = node.queryAction()
+    names = action_names(node)
+    check(name in names, "%s %r has no action %r (it has %s)" % (node.getRoleName(), node.name, name, names))
+    action.doAction(names.index(name))
+
+
+def relations(node):
+    found = {}
+    for relation in node.getRelationSet():
+        kind = relation.getRelationType().value_nick
+        found[kind] = [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return found
+
+
+def end_program(process, seconds=10):
+    try:
+        return process.wait(seconds)
+    except subprocess.TimeoutExpired:
+        process.send_signal(signal.SIGKILL)
+        process.wait()
+        raise Failure("the program did not end")
+
+
+def run(main):
+    try:
+        main()
+    except Failure as failure:
+        print("FAIL: %s" % failure, file=sys.stderr)
+        sys.exit(1)
+    print("PASS")

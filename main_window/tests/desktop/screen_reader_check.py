@@ -1,0 +1,190 @@
+# SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""screen_reader_check.py PROGRAM: starts the program and reads and uses it
+over AT-SPI as a screen reader does: the tree, the fields' values, ranges and
+steps, hostile values, each button's Press, the plot's description and the
+announcements, the plot's menu opened twice. Prints the tree it reads."""
+
+import subprocess
+import sys
+
+import pyatspi
+
+from atspi_support import (Failure, action_names, check, descendants, do_action, end_program, find,
+                           find_application, pump, relations, run, start_program, wait_for)
+
+INT_MIN = -2147483648
+INT_MAX = 2147483647
+
+CONTROLS = [
+    ("image", "Graf kmitov"),
+    ("label", "Fáza [stupne]"),
+    ("label", "Frekvencie"),
+    ("label", "F1"),
+    ("label", "F2"),
+    ("push button", "F2"),
+    ("push button", "Zmazať"),
+    ("push button", "Súradnicové osi"),
+    ("spin button", "Fáza v stupňoch"),
+    ("push button", "Koniec"),
+    ("push button", "F1"),
+    ("push button", "Vysledok"),
+    ("spin button", "Frekvencia F1"),
+    ("spin button", "Frekvencia F2"),
+]
+
+
+def print_tree(node, depth=0):
+    line = "%s%s %r" % ("  " * depth, node.getRoleName(), node.name)
+    if node.description:
+        line += " description=%r" % node.description
+    for kind, targets in sorted(relations(node).items()):
+        line += " %s=%r" % (kind, targets)
+    print(line)
+    for child in node:
+        if child is not None:
+            print_tree(child, depth + 1)
+
+
+def value_of(field):
+    return field.queryValue().currentValue
+
+
+def main():
+    program = sys.argv[1]
+    process = start_program(program)
+    app = find_application(process)
+    print_tree(app)
+
+    window = find(app, "filler", "Vlnoplet kmitov")
+    children = [(child.getRoleName(), child.name) for child in window if child.getRoleName() != "notification"]
+    check(children == CONTROLS, "the window's controls are %s" % children)
+    notifications = [child for child in window if child.getRoleName() == "notification"]
+    check(len(notifications) == 1, "one notification object, found %d" % len(notifications))
+    check(not notifications[0].getState().contains(pyatspi.STATE_FOCUSABLE), "the notification takes no focus")
+
+    plot = find(app, "image", "Graf kmitov")
+    check(plot.description == "Graf je prázdny.", "the empty plot says %r" % plot.description)
+    sinus = find(app, "push button", "F2")
+    check(sinus.description == "Po každom stlačení zobrazí fraf funkcie s nastavenou fázou",
+          "the F2 button's description is %r" % sinus.description)
+
+    fields = {name: find(app, "spin button", name) for name in ("Frekvencia F1", "Frekvencia F2", "Fáza v stupňoch")}
+    for label, field in (("F1", "Frekvencia F1"), ("F2", "Frekvencia F2"), ("Fáza [stupne]", "Fáza v stupňoch")):
+        check(relations(find(app, "label", label)).get("label-for") == [field], "label %r is not for %r" % (label, field))
+        check(relations(fields[field]).get("labelled-by") == [label], "%r is not labelled by %r" % (field, label))
+
+    # Values and ranges, as the fields read them.
+    for name, (value, low, high) in {"Frekvencia F1": (1, 1, 20), "Frekvencia F2": (1, 1, 20),
+                                     "Fáza v stupňoch": (0, INT_MIN, INT_MAX)}.items():
+        v = fields[name].queryValue()
+        got = (v.currentValue, v.minimumValue, v.maximumValue, v.minimumIncrement)
+        check(got == (value, low, high, 1), "%s: value, range and step are %s" % (name, got))
+        text = fields[name].queryText()
+        check(text.getText(0, -1) == str(value), "%s's text is %r" % (name, text.getText(0, -1)))
+
+    # Increase and Decrease step as the arrows do, bounds included.
+    ff1 = fields["Frekvencia F1"]
+    steps = [("Decrease", 1), ("Increase", 2), ("Increase", 3), ("Decrease", 2)]
+    for action, expected in steps:
+        do_action(ff1, action)
+        wait_for(lambda: value_of(ff1) == expected, "%s on ff1 gave %s, not %s" % (action, value_of(ff1), expected))
+    ff1.queryValue().currentValue = 20
+    wait_for(lambda: value_of(ff1) == 20, "ff1 did not take 20")
+    do_action(ff1, "Increase")
+    pump(0.2)
+    check(value_of(ff1) == 20, "Increase past 20 gave %s" % value_of(ff1))
+
+    # Hostile values: rounded to the nearest whole number (ties to even),
+    # limited to the range; NaN changes nothing.
+    hostile = {
+        "Frekvencia F2": [(7, 7), (float("nan"), 7), (float("inf"), 20), (-float("inf"), 1), (1e300, 20),
+                          (2.5, 2), (3.5, 4), (-0.0, 1), (7.49, 7)],
+        "Fáza v stupňoch": [(-45, -45), (float("nan"), -45), (float("inf"), INT_MAX), (-float("inf"), INT_MIN),
+                            (1e300, INT_MAX), (-1e300, INT_MIN), (2.5, 2), (-2.5, -2), (-0.0, 0)],
+    }
+    for name, cases in hostile.items():
+        field = fields[name]
+        for given, expected in cases:
+            field.queryValue().currentValue = given
+            pump(0.1)
+            wait_for(lambda: value_of(field) == expected,
+                     "%s set to %r reads %s, not %s" % (name, given, value_of(field), expected))
+            check(field.queryText().getText(0, -1) == str(expected),
+                  "%s set to %r shows %r" % (name, given, field.queryText().getText(0, -1)))
+    check(process.poll() is None, "the program ended on a hostile value")
+
+    # Each command: the plot's description and a spoken announcement.
+    announced = []
+
+    def on_showing(event):
+        if event.detail1 == 1 and event.source.getRoleName() == "notification":
+            announced.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    ff1.queryValue().currentValue = 9
+    fields["Frekvencia F2"].queryValue().currentValue = 10
+    fields["Fáza v stupňoch"].queryValue().currentValue = 90
+    presses = [
+        ("F1", "F1 (frekvencia 9)", "Graf: F1 (frekvencia 9)."),
+        ("F2", "F2 (frekvencia 10, fáza 90°)", "Graf: F1 (frekvencia 9); F2 (frekvencia 10, fáza 90°)."),
+        ("Vysledok", "súčet (frekvencie 9 a 10, fáza 90°)",
+         "Graf: F1 (frekvencia 9); F2 (frekvencia 10, fáza 90°); súčet (frekvencie 9 a 10, fáza 90°)."),
+        ("Súradnicové osi", "súradnicové osi",
+         "Graf: F1 (frekvencia 9); F2 (frekvencia 10, fáza 90°); súčet (frekvencie 9 a 10, fáza 90°); "
+         "súradnicové osi."),
+        ("Zmazať", "Graf je prázdny.", "Graf je prázdny."),
+    ]
+    for button, entry, description in presses:
+        announced.clear()
+        do_action(find(app, "push button", button), "Press")
+        wait_for(lambda: plot.description == description,
+                 "after %s the plot says %r" % (button, plot.description))
+        wait_for(lambda: entry in announced, "after %s the announcements were %s" % (button, announced))
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+
+    # The plot offers its menu's entries.
+    check(action_names(plot) == ["Kopírovať obrázok", "Uložiť obrázok…", "Tlačiť…"],
+          "the plot's actions are %s" % action_names(plot))
+
+    # The plot's menu, opened twice from a button, shows its entries each
+    # time. A menu is no child of the application: a screen reader meets it
+    # through the events of its entries, as they take the selection.
+    # A click on the button gives the window the keyboard (there is no
+    # window manager).
+    extents = find(app, "push button", "F1").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2), str(extents.y + extents.height // 2),
+                    "click", "1"], check=True)
+    pump(0.3)
+    menu_events = []
+
+    def on_menu_entry(event):
+        if event.detail1 == 1 and event.source.getRoleName() == "menu item":
+            menu_events.append(event.source)
+
+    for kind in ("object:state-changed:focused", "object:state-changed:selected"):
+        pyatspi.Registry.registerEventListener(on_menu_entry, kind)
+    expected_entries = ["Kopírovať obrázok", "Uložiť obrázok…", "Tlačiť…"]
+    for opening in (1, 2):
+        menu_events.clear()
+        subprocess.run(["xdotool", "key", "Menu"], check=True)
+        pump(0.3)
+        subprocess.run(["xdotool", "key", "Down"], check=True)
+        wait_for(lambda: menu_events, "opening %d of the plot's menu gave no entry the selection" % opening)
+        menu = menu_events[-1].parent
+        entries = [entry.name for entry in menu]
+        print("menu, opening %d: %s %r: %s" % (opening, menu.getRoleName(), menu.name, entries))
+        check(entries == expected_entries, "opening %d of the plot's menu shows %s" % (opening, entries))
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        pump(0.3)
+    for kind in ("object:state-changed:focused", "object:state-changed:selected"):
+        pyatspi.Registry.deregisterEventListener(on_menu_entry, kind)
+
+    # Koniec closes the window, and the program ends cleanly.
+    do_action(find(app, "push button", "Koniec"), "Press")
+    code = end_program(process)
+    check(code == 0, "the program ended with %s" % code)
+
+
+if __name__ == "__main__":
+    run(main)
