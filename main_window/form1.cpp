@@ -111,9 +111,6 @@ TForm1::TForm1(QWidget *parent)
     setPalette(background);
     move(WindowPosition);
     resize(ClientSize);
-    // The focused control is marked from the start, not only once the focus
-    // has moved by keyboard.
-    setAttribute(Qt::WA_KeyboardFocusChange);
 
     createControls();
     orderTabStops();
@@ -122,6 +119,14 @@ TForm1::TForm1(QWidget *parent)
     connectHandlers();
     createPlotActions();
     FormCreate();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The focused control is marked from the start, not only once the focus
+    // has moved by keyboard (a mouse click takes the mark away, as usual).
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TForm1::paintEvent(QPaintEvent *event)
