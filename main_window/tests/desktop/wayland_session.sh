@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# wayland_session.sh PROGRAM PLOT_RENDER SCALE: starts a Wayland compositor
+# of its own (Weston, headless, drawing with pixman, at the given output
+# scale) in a private runtime folder and a private D-Bus session, runs the
+# program on Qt's Wayland platform, presses its buttons through AT-SPI
+# (Wayland has no synthetic keys), and finds in Weston's screenshot the plot
+# with exactly the pixels plot-render draws for the same steps. Everything
+# it starts is bounded in time and ended by process id.
+set -euo pipefail
+program=$1
+plot_render=$2
+scale=$3
+here=$(cd "$(dirname "$0")" && pwd)
+
+fail() { echo "wayland_session: $*" >&2; exit 1; }
+for tool in weston weston-screenshooter dbus-run-session convert /usr/bin/python3; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (the set-up installs it)"
+done
+
+work=$(mktemp -d)
+weston_pid=
+cleanup() {
+  [[ -n "$weston_pid" ]] && kill "$weston_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+export HOME="$work/home"
+mkdir "$HOME"
+unset DISPLAY
+socket="vlnoplet-test-$$"
+
+# --debug offers the screenshot protocol; without pixman the headless
+# backend draws nothing.
+weston --backend=headless-backend.so --use-pixman --socket="$socket" --idle-time=0 --no-config --debug \
+  --scale="$scale" --width=1280 --height=900 >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do [[ -S "$XDG_RUNTIME_DIR/$socket" ]] && break; sleep 0.1; done
+[[ -S "$XDG_RUNTIME_DIR/$socket" ]] || fail "weston did not start: $(tail -5 "$work/weston.log")"
+export WAYLAND_DISPLAY="$socket"
+
+mkdir "$work/shots"
+timeout 180 dbus-run-session -- /usr/bin/python3 "$here/wayland_check.py" "$program" "$plot_render" "$scale" \
+  "$work/shots" \
+  2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
+               -e 'SpiRegistry daemon' -e 'QAccessibleTable::child' >&2)
