@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <unistd.h>
 
@@ -605,7 +606,9 @@ void TestKeepPicture::dialogsShowNoEnglishWord()
     Window window;
     window.click("F1");
     QStringList english;
+    QStringList faces;
     window.answerDialogs([&](QDialog *dialog) {
+        faces << dialog->font().family();
         if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
             english << englishIn(textsOf(files));
             files->selectFile(QStringLiteral("/sys/kernel/graf.png"));
@@ -626,6 +629,10 @@ void TestKeepPicture::dialogsShowNoEnglishWord()
     window.form->savePicture();
     window.form->printPicture();
     QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(", "))));
+    // The dialogs, the menus and the hint are in the window's face.
+    QCOMPARE(faces, QStringList(3, window.form->font().family()));
+    QCOMPARE(QToolTip::font().family(), window.form->font().family());
+    QCOMPARE(QMenu().font().family(), window.form->font().family());
 
     // The field's own menu is Slovak too.
     QStringList entries;

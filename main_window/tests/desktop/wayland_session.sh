@@ -42,6 +42,11 @@ weston_pid=$!
 for _ in $(seq 100); do [[ -S "$XDG_RUNTIME_DIR/$socket" ]] && break; sleep 0.1; done
 [[ -S "$XDG_RUNTIME_DIR/$socket" ]] || fail "weston did not start: $(tail -5 "$work/weston.log")"
 export WAYLAND_DISPLAY="$socket"
+# Under the sanitizers: whole stacks for leaks, so those inside system
+# libraries loaded and unloaded by Qt's Wayland platform can be matched.
+if [[ -n "${ASAN_OPTIONS:-}" ]]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+fi
 
 mkdir "$work/shots"
 timeout 180 dbus-run-session -- /usr/bin/python3 "$here/wayland_check.py" "$program" "$plot_render" "$scale" \
