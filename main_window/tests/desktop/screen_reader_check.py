@@ -83,12 +83,25 @@ def main():
         text = fields[name].queryText()
         check(text.getText(0, -1) == str(value), "%s's text is %r" % (name, text.getText(0, -1)))
 
-    # Increase and Decrease step as the arrows do, bounds included.
+    # Increase and Decrease step as the arrows do, bounds included, and each
+    # change of value is told to the screen reader.
     ff1 = fields["Frekvencia F1"]
+    value_events = []
+
+    def on_value(event):
+        if event.source.name == "Frekvencia F1":
+            value_events.append(event.type)
+
+    for kind in ("object:property-change:accessible-value", "object:value-changed"):
+        pyatspi.Registry.registerEventListener(on_value, kind)
     steps = [("Decrease", 1), ("Increase", 2), ("Increase", 3), ("Decrease", 2)]
     for action, expected in steps:
         do_action(ff1, action)
         wait_for(lambda: value_of(ff1) == expected, "%s on ff1 gave %s, not %s" % (action, value_of(ff1), expected))
+    wait_for(lambda: len(value_events) >= 3, "the value changes were told as %s" % value_events)
+    print("value events:", sorted(set(value_events)), len(value_events))
+    for kind in ("object:property-change:accessible-value", "object:value-changed"):
+        pyatspi.Registry.deregisterEventListener(on_value, kind)
     ff1.queryValue().currentValue = 20
     wait_for(lambda: value_of(ff1) == 20, "ff1 did not take 20")
     do_action(ff1, "Increase")
