@@ -26,9 +26,12 @@ bool answers(int family, const sockaddr *address, socklen_t length)
     return connected;
 }
 
-// A local socket by path, or in the abstract namespace when `abstract`.
-bool localAnswers(std::string_view path, bool abstract)
+enum class Namespace { FileSystem, Abstract };
+
+// A local socket by path, in the file system or Linux's abstract namespace.
+bool localAnswers(std::string_view path, Namespace space)
 {
+    const bool abstract = space == Namespace::Abstract;
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const std::size_t offset = abstract ? 1 : 0;
@@ -69,7 +72,7 @@ bool xServerAnswers(std::string_view display)
         return false;
     if (host.empty() || host == "unix") {
         const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-        return localAnswers(path, true) || localAnswers(path, false);
+        return localAnswers(path, Namespace::Abstract) || localAnswers(path, Namespace::FileSystem);
     }
     if (number > 65535 - 6000)
         return false;
@@ -79,8 +82,8 @@ bool xServerAnswers(std::string_view display)
 bool compositorAnswers(const std::string &display, const std::optional<std::string> &runtimeDir)
 {
     if (!display.empty() && display.front() == '/')
-        return localAnswers(display, false);
-    return runtimeDir && localAnswers(*runtimeDir + "/" + display, false);
+        return localAnswers(display, Namespace::FileSystem);
+    return runtimeDir && localAnswers(*runtimeDir + "/" + display, Namespace::FileSystem);
 }
 
 } // namespace

@@ -12,25 +12,8 @@ set -euo pipefail
 program=$1
 plot_render=$2
 scale=$3
-here=$(cd "$(dirname "$0")" && pwd)
-
-fail() { echo "wayland_session: $*" >&2; exit 1; }
-for tool in weston weston-screenshooter dbus-run-session convert /usr/bin/python3; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (the set-up installs it)"
-done
-
-work=$(mktemp -d)
-weston_pid=
-cleanup() {
-  [[ -n "$weston_pid" ]] && kill "$weston_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-export HOME="$work/home"
-mkdir "$HOME"
+source "$(dirname "$0")/session_common.sh"
+session_setup wayland_session weston weston-screenshooter convert identify
 unset DISPLAY
 socket="vlnoplet-test-$$"
 
@@ -38,9 +21,9 @@ socket="vlnoplet-test-$$"
 # backend draws nothing.
 weston --backend=headless-backend.so --use-pixman --socket="$socket" --idle-time=0 --no-config --debug \
   --scale="$scale" --width=1280 --height=900 >"$work/weston.log" 2>&1 &
-weston_pid=$!
+session_server $!
 for _ in $(seq 100); do [[ -S "$XDG_RUNTIME_DIR/$socket" ]] && break; sleep 0.1; done
-[[ -S "$XDG_RUNTIME_DIR/$socket" ]] || fail "weston did not start: $(tail -5 "$work/weston.log")"
+[[ -S "$XDG_RUNTIME_DIR/$socket" ]] || session_fail "weston did not start: $(tail -5 "$work/weston.log")"
 export WAYLAND_DISPLAY="$socket"
 # Under the sanitizers: whole stacks for leaks, so those inside system
 # libraries loaded and unloaded by Qt's Wayland platform can be matched.
@@ -49,7 +32,4 @@ if [[ -n "${ASAN_OPTIONS:-}" ]]; then
 fi
 
 mkdir "$work/shots"
-timeout 180 dbus-run-session -- /usr/bin/python3 "$here/wayland_check.py" "$program" "$plot_render" "$scale" \
-  "$work/shots" \
-  2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
-               -e 'SpiRegistry daemon' -e 'QAccessibleTable::child' >&2)
+run_check wayland_check.py "$program" "$plot_render" "$scale" "$work/shots"

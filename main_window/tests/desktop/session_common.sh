@@ -1,0 +1,45 @@
+# SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the desktop sessions: `session_setup NAME TOOL...` checks the
+# tools, makes a private work folder with a runtime folder (mode 0700) and
+# a home, and ends the server started with `session_server PID` on exit;
+# `run_check SCRIPT ARGS...` runs a check in a private D-Bus session, bounded
+# in time, keeping D-Bus's and Qt's own notes out of its output.
+
+session_setup() {
+  session_name=$1
+  shift
+  for tool in "$@" dbus-run-session /usr/bin/python3; do
+    command -v "$tool" >/dev/null || session_fail "$tool is missing (the set-up installs it)"
+  done
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || session_fail "python3-pyatspi is missing (the set-up installs it)"
+  work=$(mktemp -d)
+  server_pid=
+  trap session_cleanup EXIT
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  export HOME="$work/home"
+  mkdir "$HOME"
+}
+
+session_fail() {
+  echo "$session_name: $*" >&2
+  exit 1
+}
+
+session_cleanup() {
+  [[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+
+session_server() {
+  server_pid=$1
+}
+
+run_check() {
+  local script=$1
+  shift
+  timeout 180 dbus-run-session -- /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/$script" "$@" \
+    2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
+                 -e 'SpiRegistry daemon' -e 'QAccessibleTable::child' >&2)
+}
