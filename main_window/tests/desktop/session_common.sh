@@ -28,8 +28,15 @@ session_fail() {
 }
 
 session_cleanup() {
+  local status=$?
+  if [[ $status -ne 0 ]]; then
+    for log in "$work"/*.log; do
+      [[ -s "$log" ]] && { echo "--- $(basename "$log"):"; tail -15 "$log"; } >&2
+    done
+  fi
   [[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null || true
   rm -rf "$work"
+  return $status
 }
 
 session_server() {

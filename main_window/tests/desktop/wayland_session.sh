@@ -22,8 +22,12 @@ socket="vlnoplet-test-$$"
 weston --backend=headless-backend.so --use-pixman --socket="$socket" --idle-time=0 --no-config --debug \
   --scale="$scale" --width=1280 --height=900 >"$work/weston.log" 2>&1 &
 session_server $!
-for _ in $(seq 100); do [[ -S "$XDG_RUNTIME_DIR/$socket" ]] && break; sleep 0.1; done
-[[ -S "$XDG_RUNTIME_DIR/$socket" ]] || session_fail "weston did not start: $(tail -5 "$work/weston.log")"
+# Ready once its output is on and its shell has been started; the shell
+# then needs a moment to put up its panel.
+ready() { [[ -S "$XDG_RUNTIME_DIR/$socket" ]] && grep -q "launching '.*weston-desktop-shell'" "$work/weston.log"; }
+for _ in $(seq 100); do ready && break; sleep 0.1; done
+ready || session_fail "weston did not start"
+sleep 0.5
 export WAYLAND_DISPLAY="$socket"
 # Under the sanitizers: whole stacks for leaks, so those inside system
 # libraries loaded and unloaded by Qt's Wayland platform can be matched.
