@@ -118,6 +118,7 @@ TForm1::TForm1(QWidget *parent)
     bindMembers();
     connectHandlers();
     createPlotActions();
+    watchButtonKeys();
     FormCreate();
 }
 
@@ -218,9 +219,11 @@ void TForm1::createPlotActions()
     copyAction_ = plotAction("Kopírovať obrázok", QKeySequence::Copy, &TForm1::copyPicture);
     saveAction_ = plotAction("Uložiť obrázok…", QKeySequence::Save, &TForm1::savePicture);
     printAction_ = plotAction("Tlačiť…", QKeySequence::Print, &TForm1::printPicture);
+}
 
-    // Return and keypad Enter click a focused button, as Space does, and
-    // Shift+F10 opens the plot's menu from it.
+void TForm1::watchButtonKeys()
+{
+    // Return and keypad Enter click a focused button, as Space does.
     for (QPushButton *button : findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
         button->installEventFilter(this);
 }

@@ -64,6 +64,7 @@ private:
     T *controlNamed(std::string_view name) const;
     void connectHandlers();
     void createPlotActions();
+    void watchButtonKeys();
     void showPlotMenu();
     void showDialog(QDialog &dialog);
     void showSaveError(const QString &text);
