@@ -46,7 +46,7 @@ session_server() {
 run_check() {
   local script=$1
   shift
-  timeout 180 dbus-run-session -- /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/$script" "$@" \
+  PYTHONDONTWRITEBYTECODE=1 timeout 180 dbus-run-session -- /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/$script" "$@" \
     2> >(grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
                  -e 'SpiRegistry daemon' -e 'QAccessibleTable::child' >&2)
 }
