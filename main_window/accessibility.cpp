@@ -172,19 +172,24 @@ public:
 
     void doAction(const QString &name) override
     {
-        for (QAction *action : widget()->actions()) {
-            if (action->text() == name && action->isEnabled())
-                QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
-        }
+        if (QAction *action = named(name); action && action->isEnabled())
+            QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
     }
 
     QStringList keyBindingsForAction(const QString &name) const override
     {
-        for (const QAction *action : widget()->actions()) {
-            if (action->text() == name)
-                return {action->shortcut().toString(QKeySequence::NativeText)};
-        }
+        if (const QAction *action = named(name))
+            return {action->shortcut().toString(QKeySequence::NativeText)};
         return {};
+    }
+
+private:
+    QAction *named(const QString &name) const
+    {
+        const QList<QAction *> actions = widget()->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(),
+                                        [&name](const QAction *action) { return action->text() == name; });
+        return found == actions.end() ? nullptr : *found;
     }
 };
 

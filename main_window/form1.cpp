@@ -214,11 +214,10 @@ void TForm1::createPlotActions()
         connect(action, &QAction::triggered, this, run);
         addAction(action);
         Image1->addAction(action);
-        return action;
     };
-    copyAction_ = plotAction("Kopírovať obrázok", QKeySequence::Copy, &TForm1::copyPicture);
-    saveAction_ = plotAction("Uložiť obrázok…", QKeySequence::Save, &TForm1::savePicture);
-    printAction_ = plotAction("Tlačiť…", QKeySequence::Print, &TForm1::printPicture);
+    plotAction("Kopírovať obrázok", QKeySequence::Copy, &TForm1::copyPicture);
+    plotAction("Uložiť obrázok…", QKeySequence::Save, &TForm1::savePicture);
+    plotAction("Tlačiť…", QKeySequence::Print, &TForm1::printPicture);
 }
 
 void TForm1::watchButtonKeys()
@@ -276,7 +275,7 @@ void TForm1::showDialog(QDialog &dialog)
 void TForm1::copyPicture()
 {
     QGuiApplication::clipboard()->setMimeData(
-        picture_output::imageWithText(PlotCanvas->image(), QString::fromStdString(record_.sentence())));
+        picture_output::imageWithText(PlotCanvas->image(), description()));
 }
 
 void TForm1::savePicture()
@@ -305,7 +304,7 @@ void TForm1::savePicture()
         return;
     }
     const QString reason = picture_output::writePng(PlotCanvas->image(), *path,
-                                                    QString::fromStdString(record_.sentence()));
+                                                    description());
     if (!reason.isEmpty())
         showSaveError(QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: %2")
                           .arg(QDir::toNativeSeparators(*path), reason));
@@ -329,7 +328,12 @@ void TForm1::printPicture()
     showDialog(dialog);
     if (dialog.result() != QDialog::Accepted)
         return;
-    picture_output::printPicture(printer, PlotCanvas->image(), QString::fromStdString(record_.sentence()), font());
+    picture_output::printPicture(printer, PlotCanvas->image(), description(), font());
+}
+
+QString TForm1::description() const
+{
+    return QString::fromStdString(record_.sentence());
 }
 
 void TForm1::drawn()
@@ -337,17 +341,16 @@ void TForm1::drawn()
     Image1->update();
     // A screen reader reads the whole of it at the plot, and hears the new
     // entry wherever the focus is.
-    Image1->setAccessibleDescription(QString::fromStdString(record_.sentence()));
+    Image1->setAccessibleDescription(description());
     const std::string entry = record_.lastEntry();
-    announcer_->announce(QString::fromStdString(entry.empty() ? record_.sentence() : entry));
-    emit plotChanged();
+    announcer_->announce(entry.empty() ? description() : QString::fromStdString(entry));
 }
 
 void TForm1::FormCreate()
 {
     PlotCanvas = &Image1->canvas();
     announcer_ = new accessibility::Announcer(this);
-    Image1->setAccessibleDescription(QString::fromStdString(record_.sentence()));
+    Image1->setAccessibleDescription(description());
 }
 
 void TForm1::F1Click()

@@ -13,7 +13,6 @@ namespace accessibility {
 class Announcer;
 }
 
-class QAction;
 class QDialog;
 class QLabel;
 class QPushButton;
@@ -45,8 +44,6 @@ signals:
     // emitted before it runs, so whoever listens can answer it instead of a
     // person.
     void dialogOpened(QDialog *dialog);
-    // A drawing command ran: the record has a new entry (or was emptied).
-    void plotChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -68,6 +65,8 @@ private:
     void showPlotMenu();
     void showDialog(QDialog &dialog);
     void showSaveError(const QString &text);
+    // The record's sentence: what the plot shows.
+    QString description() const;
     void drawn();
 
     void FormCreate();
@@ -96,9 +95,6 @@ private:
     // The plot's canvas, bound once the controls exist.
     plotting::PlotSurface *PlotCanvas = nullptr;
     PlotRecord record_;
-    QAction *copyAction_ = nullptr;
-    QAction *saveAction_ = nullptr;
-    QAction *printAction_ = nullptr;
     accessibility::Announcer *announcer_ = nullptr;
     bool iconRequested_ = false;
 };

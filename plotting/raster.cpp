@@ -112,21 +112,6 @@ void stampAlong(PixelWriter &writer, const LineWalk &walk, std::int64_t lastStep
     }
 }
 
-// A two-pixel pen's segment one column to the right, the step curves are
-// made of: it inks the columns x - 1, x and x + 1, each over the rows its
-// part of the stroke reaches.
-void twoPixelStepRight(PixelWriter &writer, Point from, Point to)
-{
-    const std::int64_t x = from.x;
-    const std::int64_t y = from.y;
-    const std::int64_t rise = to.y - from.y;
-    const std::int64_t low = std::min(from.y, to.y);
-    const std::int64_t high = std::max(from.y, to.y);
-    writer.fill(x - 1, y - 1, x - 1, rise == 1 ? y + 1 : y);
-    writer.fill(x, low - 1, x, high);
-    writer.fill(x + 1, rise > 0 ? low : low - 1, x + 1, high);
-}
-
 } // namespace
 
 PixelWriter::PixelWriter(QImage &image, QRgb color)
@@ -167,8 +152,10 @@ void thinLine(PixelWriter &writer, Point from, Point to)
 
 void wideLine(PixelWriter &writer, Point from, Point to, int width)
 {
+    // Coordinates come from ints; a step one column right is a curve's.
     if (width == 2 && to.x == from.x + 1) {
-        twoPixelStepRight(writer, from, to);
+        const QPoint end(static_cast<int>(to.x), static_cast<int>(to.y));
+        twoPixelStepsRight(writer, QPoint(static_cast<int>(from.x), static_cast<int>(from.y)), {&end, 1});
         return;
     }
     const LineWalk walk(from, to);
@@ -177,8 +164,10 @@ void wideLine(PixelWriter &writer, Point from, Point to, int width)
 
 void twoPixelStepsRight(PixelWriter &writer, QPoint start, std::span<const QPoint> points)
 {
-    // Segment k, from column x to x + 1, inks rows of the columns x - 1, x
-    // and x + 1 (see twoPixelStepRight). A column's three segments give
+    // A segment from column x to x + 1, rising by `rise` from row y, inks
+    // the rows y - 1 ... y (y + 1 when it rises by one) of column x - 1, the
+    // rows min - 1 ... max of its end rows in column x, and in column x + 1
+    // the same but from min when it rises. A column's three segments give
     // overlapping runs, as each holds the row the curve has there, so their
     // union is one run: kept for the columns x - 1 ... x + 1 until no later
     // segment can reach the first of them.

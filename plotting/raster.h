@@ -46,9 +46,9 @@ void thinLine(PixelWriter &writer, Point from, Point to);
 // segment of its own.
 void wideLine(PixelWriter &writer, Point from, Point to, int width);
 
-// wideLine of width 2 from `start` through each point in turn, where every
-// point lies one column right of the one before: the same pixels, with each
-// column written once.
+// A line of width 2 from `start` through each point in turn, where every
+// point lies one column right of the one before, as curves are made: each
+// column is written once. wideLine draws a single such step with it.
 void twoPixelStepsRight(PixelWriter &writer, QPoint start, std::span<const QPoint> points);
 
 // Outline of the cells x0 ... x1 - 1, y0 ... y1 - 1 in a pen of `penWidth`.
