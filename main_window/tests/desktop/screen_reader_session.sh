@@ -17,6 +17,9 @@ session_server $!
 for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || session_fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -1 "$work/display")"
+# Ready once a client gets through, not only once it says it listens.
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || session_fail "Xvfb on $DISPLAY does not answer"
 unset WAYLAND_DISPLAY
 
 run_check screen_reader_check.py "$program"
