@@ -167,9 +167,12 @@ ApplicationSetup::ApplicationSetup()
     : ownTranslation_(std::make_unique<OwnTranslation>())
 {
     // Qt's file dialog writes its history and last folder to the user's
-    // settings when it closes, even on Cancel: they go to this run's folder.
+    // settings when it closes, even on Cancel. The program keeps nothing
+    // between runs and writes no file it was not asked for, even when it is
+    // killed: the settings' folder is one that can never be made, so they
+    // stay in memory (the dialog still remembers its folder within a run).
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, settings_.path());
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/vlnoplet"));
 
     hasQtTranslation_ = qtTranslation_.load(QLocale(QLocale::Slovak), QStringLiteral("qtbase"), QStringLiteral("_"),
                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));

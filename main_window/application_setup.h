@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <memory>
@@ -11,8 +10,8 @@
 // What the application needs before the window: Qt's own texts (menus,
 // dialogs, buttons) in Slovak whatever the desktop's language, the window's
 // face for hints, menus and dialogs, and Qt's user settings (the file
-// dialog's history) kept in a folder of this run only, as the program keeps
-// nothing between runs. Lives as long as the application.
+// dialog's history) kept off the disk, as the program keeps nothing between
+// runs. Lives as long as the application.
 class ApplicationSetup {
 public:
     ApplicationSetup();
@@ -25,7 +24,6 @@ public:
     bool hasQtTranslation() const { return hasQtTranslation_; }
 
 private:
-    QTemporaryDir settings_;
     QTranslator qtTranslation_;
     std::unique_ptr<QTranslator> ownTranslation_;
     bool hasQtTranslation_ = false;

@@ -5,31 +5,23 @@
 
 #include "accessibility.h"
 #include "axes_and_clearing.h"
+#include "button_keys.h"
 #include "colors.h"
 #include "curves.h"
 #include "design_font.h"
 #include "form_controls.h"
-#include "picture_output.h"
+#include "picture_keeper.h"
 #include "plot_view.h"
 #include "spin_edit.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDir>
-#include <QFileDialog>
-#include <QGuiApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,33 +49,33 @@ void styleCaption(QWidget *control, form_controls::Caption caption)
     control->setPalette(palette);
 }
 
-void createControl(const form_controls::Control &entry, QWidget *parent)
+// Makes the control of the kind its member holds and binds the member.
+QWidget *createControl(TForm1 &form, const form_controls::Control &entry)
 {
-    using form_controls::Kind;
-    QWidget *control = nullptr;
-    switch (entry.kind) {
-    case Kind::Image:
-        control = new PlotView(parent);
-        break;
-    case Kind::Label:
-        control = new QLabel(text(entry.text), parent);
-        break;
-    case Kind::Button:
-        control = new QPushButton(text(entry.text), parent);
-        break;
-    case Kind::SpinEdit: {
-        auto *field = new SpinEdit(parent);
-        field->setRange(entry.minValue, entry.maxValue);
-        field->setValue(entry.value);
-        control = field;
-        break;
-    }
-    }
+    const auto make = [&form, &entry](auto member) -> QWidget * {
+        using Widget = std::remove_pointer_t<std::remove_reference_t<decltype(form.*member)>>;
+        Widget *control = nullptr;
+        if constexpr (std::is_same_v<Widget, QLabel> || std::is_same_v<Widget, QPushButton>)
+            control = new Widget(text(entry.text), &form);
+        else
+            control = new Widget(&form);
+        if constexpr (std::is_same_v<Widget, SpinEdit>) {
+            control->setRange(entry.minValue, entry.maxValue);
+            control->setValue(entry.value);
+        }
+        if constexpr (std::is_same_v<Widget, QPushButton>) {
+            if (entry.handler)
+                QObject::connect(control, &QPushButton::clicked, &form, entry.handler);
+        }
+        form.*member = control;
+        return control;
+    };
+    QWidget *control = std::visit(make, entry.member);
     control->setObjectName(text(entry.name));
     QRect geometry = entry.geometry;
     // A label is as wide as its text needs, should the face be wider than
     // the one the window was laid out with.
-    if (entry.kind == Kind::Label)
+    if (qobject_cast<QLabel *>(control))
         geometry.setWidth(std::max(geometry.width(), control->sizeHint().width()));
     control->setGeometry(geometry);
     styleCaption(control, entry.caption);
@@ -94,6 +86,14 @@ void createControl(const form_controls::Control &entry, QWidget *parent)
     const std::string_view description = entry.accessibleDescription.empty() ? entry.hint : entry.accessibleDescription;
     if (!description.empty())
         control->setAccessibleDescription(text(description));
+    return control;
+}
+
+QWidget *controlNamed(const TForm1 &form, std::string_view name)
+{
+    QWidget *control = form.findChild<QWidget *>(text(name), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(control);
+    return control;
 }
 
 } // namespace
@@ -115,11 +115,8 @@ TForm1::TForm1(QWidget *parent)
     createControls();
     orderTabStops();
     connectBuddies();
-    bindMembers();
-    connectHandlers();
-    createPlotActions();
-    watchButtonKeys();
     FormCreate();
+    createPlotActions();
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -143,8 +140,12 @@ void TForm1::paintEvent(QPaintEvent *event)
 
 void TForm1::createControls()
 {
-    for (const form_controls::Control &entry : form_controls::Controls)
-        createControl(entry, this);
+    buttonKeys_ = new ButtonKeys(this);
+    connect(buttonKeys_, &ButtonKeys::menuRequested, this, &TForm1::showPlotMenu);
+    for (const form_controls::Control &entry : form_controls::Controls) {
+        if (auto *button = qobject_cast<QPushButton *>(createControl(*this, entry)))
+            buttonKeys_->watch(button);
+    }
 }
 
 void TForm1::orderTabStops()
@@ -152,7 +153,7 @@ void TForm1::orderTabStops()
     std::vector<std::pair<int, QWidget *>> tabStops;
     for (const form_controls::Control &entry : form_controls::Controls) {
         if (entry.tabOrder != form_controls::NoTabStop)
-            tabStops.emplace_back(entry.tabOrder, controlNamed<QWidget>(entry.name));
+            tabStops.emplace_back(entry.tabOrder, controlNamed(*this, entry.name));
     }
     std::sort(tabStops.begin(), tabStops.end());
     for (std::size_t i = 1; i < tabStops.size(); ++i)
@@ -163,177 +164,39 @@ void TForm1::connectBuddies()
 {
     for (const form_controls::Control &entry : form_controls::Controls) {
         if (!entry.buddy.empty())
-            controlNamed<QLabel>(entry.name)->setBuddy(controlNamed<QWidget>(entry.buddy));
+            qobject_cast<QLabel *>(controlNamed(*this, entry.name))->setBuddy(controlNamed(*this, entry.buddy));
     }
-}
-
-void TForm1::bindMembers()
-{
-    Image1 = controlNamed<PlotView>("Image1");
-    sinus = controlNamed<QPushButton>("sinus");
-    zmazat = controlNamed<QPushButton>("zmazat");
-    suradnice = controlNamed<QPushButton>("suradnice");
-    faza = controlNamed<SpinEdit>("faza");
-    Label1 = controlNamed<QLabel>("Label1");
-    Koniec = controlNamed<QPushButton>("Koniec");
-    F1 = controlNamed<QPushButton>("F1");
-    Vysledok = controlNamed<QPushButton>("Vysledok");
-    Label2 = controlNamed<QLabel>("Label2");
-    ff1 = controlNamed<SpinEdit>("ff1");
-    ff2 = controlNamed<SpinEdit>("ff2");
-    Label3 = controlNamed<QLabel>("Label3");
-    Label4 = controlNamed<QLabel>("Label4");
-}
-
-template <typename T>
-T *TForm1::controlNamed(std::string_view name) const
-{
-    T *control = findChild<T *>(text(name), Qt::FindDirectChildrenOnly);
-    Q_ASSERT(control);
-    return control;
-}
-
-void TForm1::connectHandlers()
-{
-    connect(F1, &QPushButton::clicked, this, &TForm1::F1Click);
-    connect(sinus, &QPushButton::clicked, this, &TForm1::sinusClick);
-    connect(Vysledok, &QPushButton::clicked, this, &TForm1::VysledokClick);
-    connect(suradnice, &QPushButton::clicked, this, &TForm1::suradniceClick);
-    connect(zmazat, &QPushButton::clicked, this, &TForm1::zmazatClick);
-    connect(Koniec, &QPushButton::clicked, this, &TForm1::KoniecClick);
 }
 
 void TForm1::createPlotActions()
 {
-    // Window-wide shortcuts of the plot's menu entries; in a field Ctrl+C
-    // stays the field's own copy, as the field takes it first.
-    const auto plotAction = [this](const char *text, QKeySequence::StandardKey key, void (TForm1::*run)()) {
-        auto *action = new QAction(QString::fromUtf8(text), this);
-        action->setShortcut(key);
+    // The plot's menu entries: its menu, its accessible actions and the
+    // window-wide shortcuts all come from this list. In a field Ctrl+C stays
+    // the field's own copy, as the field takes it first.
+    struct Entry {
+        const char *text;
+        QKeySequence::StandardKey key;
+        void (PictureKeeper::*run)();
+    };
+    const Entry entries[] = {
+        {"Kopírovať obrázok", QKeySequence::Copy, &PictureKeeper::copy},
+        {"Uložiť obrázok…", QKeySequence::Save, &PictureKeeper::save},
+        {"Tlačiť…", QKeySequence::Print, &PictureKeeper::print},
+    };
+    for (const Entry &entry : entries) {
+        auto *action = new QAction(QString::fromUtf8(entry.text), this);
+        action->setShortcut(entry.key);
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, run);
+        connect(action, &QAction::triggered, keeper_, entry.run);
         addAction(action);
         Image1->addAction(action);
-    };
-    plotAction("Kopírovať obrázok", QKeySequence::Copy, &TForm1::copyPicture);
-    plotAction("Uložiť obrázok…", QKeySequence::Save, &TForm1::savePicture);
-    plotAction("Tlačiť…", QKeySequence::Print, &TForm1::printPicture);
-}
-
-void TForm1::watchButtonKeys()
-{
-    // Return and keypad Enter click a focused button, as Space does.
-    for (QPushButton *button : findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
-        button->installEventFilter(this);
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *button = qobject_cast<QPushButton *>(watched);
-    if (button && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
-            button->click();
-            return true;
-        }
     }
-    return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::keyPressEvent(QKeyEvent *event)
+void TForm1::showPlotMenu(QWidget *at)
 {
-    // Reaches the window from a button; a field opens its own menu.
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        showPlotMenu();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void TForm1::contextMenuEvent(QContextMenuEvent *event)
-{
-    // The Menu key on a button, which has no menu of its own.
-    if (event->reason() == QContextMenuEvent::Keyboard) {
-        showPlotMenu();
-        return;
-    }
-    QWidget::contextMenuEvent(event);
-}
-
-void TForm1::showPlotMenu()
-{
-    Image1->showMenu(Image1->mapToGlobal(QPoint(0, 0)));
-}
-
-void TForm1::showDialog(QDialog &dialog)
-{
-    emit dialogOpened(&dialog);
-    dialog.exec();
-}
-
-void TForm1::copyPicture()
-{
-    QGuiApplication::clipboard()->setMimeData(
-        picture_output::imageWithText(PlotCanvas->image(), description()));
-}
-
-void TForm1::savePicture()
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    QFileDialog dialog(this, QStringLiteral("Uložiť obrázok"), folder, QStringLiteral("Obrázky PNG (*.png)"));
-    dialog.setObjectName(QStringLiteral("saveDialog"));
-    // Qt's own dialog: Slovak and in the window's face on every desktop.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.selectFile(QStringLiteral("vlnoplet.png"));
-    showDialog(dialog);
-    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-
-    const QString chosen = dialog.selectedFiles().constFirst();
-    const std::optional<QString> path = picture_output::pngFileName(chosen);
-    if (!path) {
-        showSaveError(QStringLiteral("Obrázok sa ukladá len vo formáte PNG. Zvoľte názov s príponou .png "
-                                     "namiesto „%1“; nič sa neuložilo.")
-                          .arg(QDir::toNativeSeparators(chosen)));
-        return;
-    }
-    const QString reason = picture_output::writePng(PlotCanvas->image(), *path,
-                                                    description());
-    if (!reason.isEmpty())
-        showSaveError(QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: %2")
-                          .arg(QDir::toNativeSeparators(*path), reason));
-}
-
-void TForm1::showSaveError(const QString &text)
-{
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Uložiť obrázok"), text, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("saveError"));
-    showDialog(box);
-}
-
-void TForm1::printPicture()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Vlnoplet kmitov"));
-    printer.setCreator(picture_output::softwareName());
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("printDialog"));
-    dialog.setWindowTitle(QStringLiteral("Tlačiť"));
-    showDialog(dialog);
-    if (dialog.result() != QDialog::Accepted)
-        return;
-    picture_output::printPicture(printer, PlotCanvas->image(), description(), font());
-}
-
-QString TForm1::description() const
-{
-    return QString::fromStdString(record_.sentence());
+    // At the control that has the focus, where the keyboard user looks.
+    Image1->showMenu(at->mapToGlobal(QPoint(at->width() / 2, at->height() / 2)));
 }
 
 void TForm1::drawn()
@@ -341,16 +204,19 @@ void TForm1::drawn()
     Image1->update();
     // A screen reader reads the whole of it at the plot, and hears the new
     // entry wherever the focus is.
-    Image1->setAccessibleDescription(description());
+    const QString description = QString::fromStdString(record_.sentence());
+    Image1->setAccessibleDescription(description);
     const std::string entry = record_.lastEntry();
-    announcer_->announce(entry.empty() ? description() : QString::fromStdString(entry));
+    announcer_->announce(entry.empty() ? description : QString::fromStdString(entry));
 }
 
 void TForm1::FormCreate()
 {
     PlotCanvas = &Image1->canvas();
+    keeper_ = new PictureKeeper(this, *PlotCanvas, record_);
     announcer_ = new accessibility::Announcer(this);
-    Image1->setAccessibleDescription(description());
+    connect(keeper_, &PictureKeeper::announced, announcer_, &accessibility::Announcer::announce);
+    Image1->setAccessibleDescription(QString::fromStdString(record_.sentence()));
 }
 
 void TForm1::F1Click()

@@ -7,15 +7,15 @@
 
 #include <QWidget>
 
-#include <string_view>
-
 namespace accessibility {
 class Announcer;
 }
 
-class QDialog;
+class QAction;
 class QLabel;
 class QPushButton;
+class ButtonKeys;
+class PictureKeeper;
 class PlotView;
 class SpinEdit;
 
@@ -24,59 +24,20 @@ class PlotSurface;
 }
 
 // The program's one window: the plot, the frequency and phase fields, and
-// the buttons that draw on the plot or close the window.
+// the buttons that draw on the plot or close the window. Its controls are
+// made from the table in form_controls.h; keeping the picture is the
+// keeper's job, beside the window.
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // What the plot shows, in words.
+    // What the plot shows, as each command left it.
     const PlotRecord &record() const { return record_; }
+    PictureKeeper &keeper() const { return *keeper_; }
 
-    // Keeping the picture, as the plot's menu and its shortcuts do it.
-    void copyPicture();
-    void savePicture();
-    void printPicture();
-
-signals:
-    // A dialog of the window is about to be shown and waits for an answer;
-    // emitted before it runs, so whoever listens can answer it instead of a
-    // person.
-    void dialogOpened(QDialog *dialog);
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void createControls();
-    void orderTabStops();
-    void connectBuddies();
-    void bindMembers();
-    template <typename T>
-    T *controlNamed(std::string_view name) const;
-    void connectHandlers();
-    void createPlotActions();
-    void watchButtonKeys();
-    void showPlotMenu();
-    void showDialog(QDialog &dialog);
-    void showSaveError(const QString &text);
-    // The record's sentence: what the plot shows.
-    QString description() const;
-    void drawn();
-
-    void FormCreate();
-    void sinusClick();
-    void zmazatClick();
-    void suradniceClick();
-    void KoniecClick();
-    void F1Click();
-    void VysledokClick();
-
+    // The controls, one member each, bound from the control table.
     PlotView *Image1 = nullptr;
     QPushButton *sinus = nullptr;
     QPushButton *zmazat = nullptr;
@@ -92,9 +53,32 @@ private:
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
 
+    // The handlers the table connects.
+    void FormCreate();
+    void sinusClick();
+    void zmazatClick();
+    void suradniceClick();
+    void KoniecClick();
+    void F1Click();
+    void VysledokClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void createControls();
+    void orderTabStops();
+    void connectBuddies();
+    void createPlotActions();
+    void showPlotMenu(QWidget *at);
+    void drawn();
+
     // The plot's canvas, bound once the controls exist.
     plotting::PlotSurface *PlotCanvas = nullptr;
     PlotRecord record_;
+    PictureKeeper *keeper_ = nullptr;
+    ButtonKeys *buttonKeys_ = nullptr;
     accessibility::Announcer *announcer_ = nullptr;
     bool iconRequested_ = false;
 };

@@ -3,14 +3,15 @@
 
 #include "picture_output.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QImageWriter>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QSaveFile>
+#include <QPdfWriter>
 
 #include <algorithm>
 
@@ -31,24 +32,17 @@ std::optional<QString> pngFileName(const QString &chosen)
     return std::nullopt;
 }
 
-QString writePng(const QImage &image, const QString &path, const QString &description)
+QByteArray pngBytes(const QImage &image, const QString &description)
 {
-    // Written beside the target and renamed over it when complete, so a
-    // failed write leaves an earlier file as it was and no partial one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QImageWriter writer(&file, "png");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     writer.setText(QStringLiteral("Description"), description);
     writer.setText(QStringLiteral("Software"), softwareName());
-    if (!writer.write(image)) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    if (!writer.write(image))
+        return {};
+    return bytes;
 }
 
 QMimeData *imageWithText(const QImage &image, const QString &description)
@@ -59,11 +53,14 @@ QMimeData *imageWithText(const QImage &image, const QString &description)
     return data;
 }
 
-void printPicture(QPrinter &printer, const QImage &image, const QString &caption, const QFont &font)
+bool drawPage(QPagedPaintDevice &device, const QImage &image, const QString &caption, const QFont &font)
 {
-    QPainter painter(&printer);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
     const QRect printable = painter.viewport();
-    const double dotsPerPixel = double(printer.resolution()) / DesignDotsPerInch;
+    const int dotsPerInch = device.logicalDpiX();
+    const double dotsPerPixel = double(dotsPerInch) / DesignDotsPerInch;
     const double scale = std::min(dotsPerPixel, double(printable.width()) / image.width());
     // Exact, not rounded to device dots, so the plot is exactly 613 / 96
     // inches wide.
@@ -85,10 +82,29 @@ void printPicture(QPrinter &printer, const QImage &image, const QString &caption
         captionFont.setPointSizeF(font.pixelSize() * 72.0 / DesignDotsPerInch);
     painter.setFont(captionFont);
     painter.setPen(Qt::black);
-    const int gap = printer.resolution() / 6;
+    const int gap = dotsPerInch / CaptionGapPerInch;
     const QRectF captionArea(target.left(), target.bottom() + gap, target.width(),
                              printable.height() - target.bottom() - gap);
     painter.drawText(captionArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+    return painter.end();
+}
+
+QByteArray pdfBytes(const QPageLayout &layout, int dotsPerInch, const QString &title, const QImage &image,
+                    const QString &caption, const QFont &font)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(layout);
+        writer.setResolution(dotsPerInch);
+        writer.setTitle(title);
+        writer.setCreator(softwareName());
+        if (!drawPage(writer, image, caption, font))
+            return {};
+    }
+    return bytes;
 }
 
 } // namespace picture_output

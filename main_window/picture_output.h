@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -10,9 +11,10 @@
 class QFont;
 class QImage;
 class QMimeData;
-class QPrinter;
+class QPageLayout;
+class QPagedPaintDevice;
 
-// Keeping the plot's picture: as a PNG file, on the clipboard, on paper.
+// The plot's picture as a PNG file, a clipboard entry and a printed page.
 // The picture is pixel art, so it is never blurred or compressed with loss.
 namespace picture_output {
 
@@ -23,10 +25,8 @@ QString softwareName();
 // nothing for a name with another extension, as only PNG is written.
 std::optional<QString> pngFileName(const QString &chosen);
 
-// Writes the image as PNG with the description in its text, replacing the
-// file only when the whole of it is written. Empty on success, else the
-// system's reason.
-QString writePng(const QImage &image, const QString &path, const QString &description);
+// The image as a PNG file's bytes, with the description in its text.
+QByteArray pngBytes(const QImage &image, const QString &description);
 
 // The image and its description as one clipboard entry.
 QMimeData *imageWithText(const QImage &image, const QString &description);
@@ -35,9 +35,18 @@ QMimeData *imageWithText(const QImage &image, const QString &description);
 inline constexpr int PrintEnlargement = 4;
 // The window's design density: the plot prints at 613 / 96 inches wide.
 inline constexpr int DesignDotsPerInch = 96;
+// The caption stands this far below the picture: a sixth of an inch.
+inline constexpr int CaptionGapPerInch = 6;
 
 // One page: the picture at the design density (narrowed to fit the page),
-// centred at the top of the printable area, the caption in `font` below.
-void printPicture(QPrinter &printer, const QImage &image, const QString &caption, const QFont &font);
+// centred at the top of the printable area, the caption below it in
+// `font` at the size the font has on screen. False when the device could
+// not be painted on or did not take the page.
+bool drawPage(QPagedPaintDevice &device, const QImage &image, const QString &caption, const QFont &font);
+
+// The same page as a PDF file's bytes, on a page of `layout` at
+// `dotsPerInch`; empty when it could not be made.
+QByteArray pdfBytes(const QPageLayout &layout, int dotsPerInch, const QString &title, const QImage &image,
+                    const QString &caption, const QFont &font);
 
 } // namespace picture_output

@@ -6,6 +6,7 @@
 // configuration folder of its own, so it can tell that nothing is left there.
 #include "application_setup.h"
 #include "form1.h"
+#include "picture_keeper.h"
 #include "plot_view.h"
 #include "spin_edit.h"
 #include "window_support.h"
@@ -90,7 +91,7 @@ public:
     // Runs `answer` on each dialog the window opens, then lets it run.
     void answerDialogs(std::function<void(QDialog *)> answer)
     {
-        QObject::connect(form.get(), &TForm1::dialogOpened, form.get(), [answer](QDialog *dialog) {
+        QObject::connect(&form->keeper(), &PictureKeeper::dialogOpened, form.get(), [answer](QDialog *dialog) {
             QTimer::singleShot(0, dialog, [dialog, answer] { answer(dialog); });
         });
     }
@@ -233,7 +234,7 @@ void TestKeepPicture::copyPutsThePictureAndItsDescription()
     Window window;
     window.draw({9, 10, 90});
     QGuiApplication::clipboard()->clear();
-    window.form->copyPicture();
+    window.form->keeper().copy();
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied && copied->hasImage() && copied->hasText());
     const QImage image = qvariant_cast<QImage>(copied->imageData());
@@ -273,7 +274,7 @@ void TestKeepPicture::savingWritesThePictureWithItsDescription()
         files->selectFile(folder.filePath(typed));
         static_cast<QDialog *>(files)->accept(); // as its Save button does
     });
-    window.form->savePicture();
+    window.form->keeper().save();
     QCOMPARE(title, QStringLiteral("Uložiť obrázok"));
     QCOMPARE(filters, QStringList{QStringLiteral("Obrázky PNG (*.png)")});
 
@@ -295,8 +296,14 @@ void TestKeepPicture::savingAnotherFormatIsRefused()
     Window window;
     window.click("F1");
     QString message;
+    QStringList offered;
     window.answerDialogs([&](QDialog *dialog) {
         if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            offered << files->selectedFiles().value(0);
+            if (offered.size() > 1) {
+                files->reject();
+                return;
+            }
             files->selectFile(folder.filePath(QStringLiteral("graf.jpg")));
             static_cast<QDialog *>(files)->accept(); // as its Save button does
         } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
@@ -304,8 +311,11 @@ void TestKeepPicture::savingAnotherFormatIsRefused()
             box->accept();
         }
     });
-    window.form->savePicture();
+    window.form->keeper().save();
     QVERIFY2(message.contains(QStringLiteral("PNG")) && message.contains(QStringLiteral("graf.jpg")), qPrintable(message));
+    // The message comes first, then the dialog again with the name kept.
+    QCOMPARE(offered.size(), 2);
+    QCOMPARE(offered.at(1), folder.filePath(QStringLiteral("graf.jpg")));
     QVERIFY(QDir(folder.path()).isEmpty());
 }
 
@@ -336,8 +346,14 @@ void TestKeepPicture::aFailedSaveSaysWhyAndKeepsTheEarlierFile()
     Window window;
     window.click("F1");
     QString message;
+    QString offeredAgain;
     window.answerDialogs([&](QDialog *dialog) {
         if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            if (!message.isEmpty()) {
+                offeredAgain = files->selectedFiles().value(0);
+                files->reject();
+                return;
+            }
             files->selectFile(path);
             // The person confirms replacing the earlier file.
             files->setOption(QFileDialog::DontConfirmOverwrite);
@@ -348,7 +364,7 @@ void TestKeepPicture::aFailedSaveSaysWhyAndKeepsTheEarlierFile()
             box->accept();
         }
     });
-    window.form->savePicture();
+    window.form->keeper().save();
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(path.endsWith(QStringLiteral("graf.png")));
 
@@ -361,6 +377,10 @@ void TestKeepPicture::aFailedSaveSaysWhyAndKeepsTheEarlierFile()
     }
     QVERIFY2(message.startsWith(QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: ").arg(path)), qPrintable(message));
     QVERIFY(message.size() > QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: ").arg(path).size());
+    // The same name again, in the same folder where that folder exists.
+    QCOMPARE(QFileInfo(offeredAgain).fileName(), QFileInfo(path).fileName());
+    if (QFileInfo(QFileInfo(path).path()).isDir())
+        QCOMPARE(offeredAgain, path);
     if (place == QLatin1String("read-only")) {
         QCOMPARE(contentsOf(path), earlier);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -390,9 +410,9 @@ void TestKeepPicture::cancellingSavesNothingAndNoSettingsAreKept()
                 static_cast<QDialog *>(files)->accept(); // as its Save button does
             }
         });
-        window.form->savePicture();
+        window.form->keeper().save();
         QVERIFY(QDir(folder.path()).isEmpty());
-        window.form->savePicture();
+        window.form->keeper().save();
         QCOMPARE(asked, 2);
         QVERIFY(QFile::exists(folder.filePath(QStringLiteral("graf.png"))));
     }
@@ -415,7 +435,7 @@ void TestKeepPicture::printingPutsTheSharpPictureAndCaptionOnAPage()
         // taking the printer back.
         print->done(QDialog::Accepted);
     });
-    window.form->printPicture();
+    window.form->keeper().print();
     QVERIFY(QFile::exists(pdf));
 
     // The one image, stored losslessly: each surface pixel a 4 x 4 block.
@@ -566,9 +586,8 @@ void TestKeepPicture::menuKeyAndShiftF10OpenTheRightMenu()
     }
     QVERIFY2(entries.join(QLatin1Char('|')).remove(QLatin1Char('&')).contains(entry), qPrintable(entries.join('|')));
     if (entry.startsWith(QStringLiteral("Kop"))) {
-        // At the plot, and the focus stays where it was.
-        const QRect plot(child(*window.form, "Image1")->mapToGlobal(QPoint(0, 0)), QSize(613, 509));
-        QVERIFY(plot.contains(at));
+        // At the focused button, and the focus stays where it was.
+        QVERIFY(QRect(target->mapToGlobal(QPoint(0, 0)), target->size()).contains(at));
         QCOMPARE(window.form->focusWidget(), target);
     }
 }
@@ -611,6 +630,10 @@ void TestKeepPicture::dialogsShowNoEnglishWord()
         faces << dialog->font().family();
         if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
             english << englishIn(textsOf(files));
+            if (faces.size() > 2) {
+                files->reject();
+                return;
+            }
             files->selectFile(QStringLiteral("/sys/kernel/graf.png"));
             static_cast<QDialog *>(files)->accept(); // as its Save button does
         } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
@@ -626,11 +649,11 @@ void TestKeepPicture::dialogsShowNoEnglishWord()
             print->reject();
         }
     });
-    window.form->savePicture();
-    window.form->printPicture();
+    window.form->keeper().save();
+    window.form->keeper().print();
     QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(", "))));
     // The dialogs, the menus and the hint are in the window's face.
-    QCOMPARE(faces, QStringList(3, window.form->font().family()));
+    QCOMPARE(faces, QStringList(4, window.form->font().family()));
     QCOMPARE(QToolTip::font().family(), window.form->font().family());
     QCOMPARE(QMenu().font().family(), window.form->font().family());
 

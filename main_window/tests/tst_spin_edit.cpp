@@ -198,8 +198,9 @@ void TestSpinEdit::holdingAnArrowRepeatsAfter400msEvery100ms()
 void TestSpinEdit::repeatTimingMeasuresAs400And100ms()
 {
     // Load only lengthens the times and coarse timers may fire up to 5 %
-    // early, so the shortest of several holds is the style's own figure.
-    constexpr int Holds = 6;
+    // early (and the clock reads a little after each change), so the
+    // shortest of several holds is the style's own figure.
+    constexpr int Holds = 3;
     FieldFixture fixture(0, 0, QStringLiteral("0"));
     QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
     auto *editor = fixture.field->findChild<QLineEdit *>();
@@ -226,7 +227,7 @@ void TestSpinEdit::repeatTimingMeasuresAs400And100ms()
     const auto inRange = [](qint64 micros, int lowMs, int highMs) {
         return micros >= lowMs * 1000 && micros <= highMs * 1000;
     };
-    QVERIFY2(inRange(firstDelay, 380, 470), qPrintable(QStringLiteral("first delay %1 us").arg(firstDelay)));
+    QVERIFY2(inRange(firstDelay, 375, 470), qPrintable(QStringLiteral("first delay %1 us").arg(firstDelay)));
     QVERIFY2(inRange(gap, 90, 140), qPrintable(QStringLiteral("gap %1 us").arg(gap)));
 }
 

@@ -5,13 +5,17 @@
 // writes it as PNG, without a display.
 #include "render_steps.h"
 
+#include "file_saving.h"
 #include "plot_surface.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QString>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -22,22 +26,51 @@ namespace {
 constexpr int UsageError = 2;
 constexpr int WriteError = 1;
 
-void printUsage(std::FILE *stream)
+void printUsage()
 {
-    std::fprintf(stream,
-                 "usage: plot-render [--] OUT.png [STEP]...\n"
-                 "Draws the steps in order on one fresh 613 x 509 plot and writes it to OUT.png.\n"
-                 "\n"
-                 "steps (each one argument, quoted):\n"
-                 "%s"
-                 "\n"
-                 "options:\n"
-                 "  -h, --help  show this help and exit\n"
-                 "  --version   show the version and exit\n"
-                 "  --          end the options: a following word starting with '-' is a file name\n"
-                 "\n"
-                 "exit status: 0 written, 1 the file could not be written, 2 bad use\n",
-                 plot_render::describeSteps().c_str());
+    std::printf("usage: plot-render [--] OUT.png [STEP]...\n"
+                "Draws the steps in order on one fresh 613 x 509 plot and writes it to OUT.png.\n"
+                "\n"
+                "steps (each one argument, quoted):\n"
+                "%s"
+                "\n"
+                "options:\n"
+                "  -h, --help  show this help and exit\n"
+                "  --version   show the version and exit\n"
+                "  --          end the options: a following word starting with '-' is a file name\n"
+                "\n"
+                "exit status: 0 written, 1 the file could not be written, 2 bad use\n",
+                plot_render::describeSteps().c_str());
+}
+
+bool isUtf8(std::string_view text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
+    return !decoder.hasError();
+}
+
+// The text with every control character, and every byte that is not part
+// of valid UTF-8, written as an escape, so that a message stays one line.
+std::string printable(std::string_view text)
+{
+    std::string shown;
+    const bool valid = isUtf8(text);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        char escape[8];
+        if (byte == '\n') {
+            shown += "\\n";
+        } else if (byte == '\t') {
+            shown += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f || (byte >= 0x80 && !valid)) {
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            shown += escape;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 int refuse(const std::string &message)
@@ -51,37 +84,75 @@ bool endsWithPng(std::string_view name)
     return name.size() > 4 && name.substr(name.size() - 4) == ".png";
 }
 
+std::string refusalReason(file_saving::Target target)
+{
+    using file_saving::Target;
+    switch (target) {
+    case Target::Directory:
+        return "it is a directory";
+    case Target::Device:
+        return "it is a device, not a file";
+    case Target::Fifo:
+        return "it is a FIFO, not a file";
+    case Target::Socket:
+        return "it is a socket, not a file";
+    case Target::Other:
+    case Target::Nothing:
+    case Target::RegularFile:
+        break;
+    }
+    return "it is not a regular file";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    std::vector<std::string_view> words;
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view word = argv[i];
-        if (!optionsEnded && word == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && (word == "--help" || word == "-h")) {
-            printUsage(stdout);
-            return 0;
-        } else if (!optionsEnded && word == "--version") {
-            std::printf("plot-render %s\n", VLNOPLET_VERSION);
-            return 0;
-        } else if (!optionsEnded && word.size() > 1 && word.front() == '-') {
-            return refuse("unknown option '" + std::string(word) + "' (see plot-render --help)");
-        } else {
-            words.push_back(word);
-        }
+    std::vector<std::string_view> raw(argv + 1, argv + argc);
+    for (const std::string_view argument : raw) {
+        if (!isUtf8(argument))
+            return refuse("'" + printable(argument) + "' is not valid UTF-8");
     }
-    if (words.empty())
-        return refuse("no output file given (usage: plot-render [--] OUT.png [STEP]...)");
-    const std::string_view out = words.front();
-    if (!endsWithPng(out))
-        return refuse("'" + std::string(out) + "' does not end in .png: only PNG is written");
+    QStringList arguments{QStringLiteral("plot-render")};
+    for (const std::string_view argument : raw)
+        arguments << QString::fromUtf8(argument.data(), qsizetype(argument.size()));
 
-    const plot_render::ParsedSteps parsed = plot_render::parseSteps({words.begin() + 1, words.end()});
+    QCommandLineParser parser;
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version(QStringLiteral("version"), QString());
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(arguments)) {
+        // Named as it was typed, dashes and all.
+        const QString name = parser.unknownOptionNames().value(0);
+        const auto typed = std::find_if(raw.begin(), raw.end(), [&name](std::string_view word) {
+            return word.starts_with('-') && QString::fromUtf8(word.data(), qsizetype(word.size())).endsWith(name);
+        });
+        const std::string word = typed != raw.end() ? std::string(*typed) : name.toStdString();
+        return refuse("unknown option '" + printable(word) + "' (see plot-render --help)");
+    }
+    if (parser.isSet(help)) {
+        printUsage();
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("plot-render %s\n", VLNOPLET_VERSION);
+        return 0;
+    }
+    const QStringList words = parser.positionalArguments();
+    if (words.isEmpty())
+        return refuse("no output file given (usage: plot-render [--] OUT.png [STEP]...)");
+    const std::string out = words.front().toStdString();
+    if (!endsWithPng(out))
+        return refuse("'" + printable(out) + "' does not end in .png: only PNG is written");
+
+    std::vector<std::string> stepTexts;
+    for (qsizetype i = 1; i < words.size(); ++i)
+        stepTexts.push_back(words[i].toStdString());
+    const plot_render::ParsedSteps parsed = plot_render::parseSteps({stepTexts.begin(), stepTexts.end()});
     if (!parsed.error.empty())
-        return refuse(parsed.error);
+        return refuse(printable(parsed.error));
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -89,21 +160,24 @@ int main(int argc, char **argv)
     // session it runs in (no runtime folder, say) are not for its user.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "plot-render: %s\n", message.toLocal8Bit().constData());
+            std::fprintf(stderr, "plot-render: %s\n", printable(message.toStdString()).c_str());
     });
     QGuiApplication application(argc, argv);
 
     plotting::PlotSurface surface(QGuiApplication::palette());
     for (const plot_render::Step &step : parsed.steps)
-        plot_render::runStep(surface, step);
+        step.form->draw(surface, step.arguments);
 
-    // Written beside the target and renamed over it at the end, so a failed
-    // write leaves no partial file and any earlier one as it was.
-    QSaveFile file(QString::fromLocal8Bit(out.data(), qsizetype(out.size())));
-    const bool written = file.open(QIODevice::WriteOnly) && surface.image().save(&file, "PNG") && file.commit();
-    if (!written) {
-        const QByteArray reason = file.errorString().toLocal8Bit();
-        std::fprintf(stderr, "plot-render: cannot write '%s': %s\n", std::string(out).c_str(), reason.constData());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    surface.image().save(&buffer, "PNG");
+    const file_saving::Outcome outcome = file_saving::saveWhole(png, words.front());
+    if (!outcome.saved()) {
+        const std::string reason = outcome.refused != file_saving::Target::Nothing
+                                       ? refusalReason(outcome.refused)
+                                       : printable(outcome.failure.toStdString());
+        std::fprintf(stderr, "plot-render: cannot write '%s': %s\n", printable(out).c_str(), reason.c_str());
         return WriteError;
     }
     return 0;

@@ -92,11 +92,6 @@ std::string stepNames()
 
 } // namespace
 
-std::span<const StepForm> stepForms()
-{
-    return StepForms;
-}
-
 ParsedSteps parseSteps(const std::vector<std::string_view> &arguments)
 {
     ParsedSteps parsed;
@@ -128,11 +123,6 @@ ParsedSteps parseSteps(const std::vector<std::string_view> &arguments)
         parsed.steps.push_back(step);
     }
     return parsed;
-}
-
-void runStep(plotting::PlotSurface &surface, const Step &step)
-{
-    step.form->draw(surface, step.arguments);
 }
 
 std::string describeSteps()

@@ -33,9 +33,6 @@ struct StepForm {
     void (*draw)(plotting::PlotSurface &surface, const Arguments &arguments);
 };
 
-// Every step plot-render knows.
-std::span<const StepForm> stepForms();
-
 struct Step {
     const StepForm *form;
     Arguments arguments;
@@ -49,8 +46,6 @@ struct ParsedSteps {
 
 // Reads steps such as "f1 2", "f2 3 45", "res 1 2 180", "axes", "clear".
 ParsedSteps parseSteps(const std::vector<std::string_view> &arguments);
-
-void runStep(plotting::PlotSurface &surface, const Step &step);
 
 // The steps, each with its arguments' ranges, one per line.
 std::string describeSteps();

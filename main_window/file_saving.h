@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+class QByteArray;
+
+// Saving a file whole or not at all: an earlier file at the name stays byte
+// for byte until the new one is complete, and nothing half written is left.
+// Only a regular file, or a name where nothing is yet, is ever written; a
+// symbolic link to a regular file stays a link and its target is replaced.
+namespace file_saving {
+
+// What a name leads to, after any symbolic links; Nothing also where the
+// system cannot tell.
+enum class Target { Nothing, RegularFile, Directory, Device, Fifo, Socket, Other };
+
+Target targetOf(const QString &path);
+
+// Whether a file may be saved there: a new name or a regular file.
+constexpr bool isSaveable(Target target)
+{
+    return target == Target::Nothing || target == Target::RegularFile;
+}
+
+struct Outcome {
+    // Set when something is at the name that is no file to save over; then
+    // nothing was opened.
+    Target refused = Target::Nothing;
+    // The system's reason when writing failed; empty when all was saved.
+    QString failure;
+
+    bool saved() const { return refused == Target::Nothing && failure.isEmpty(); }
+};
+
+// Writes `bytes` to `path` beside it and renames the result over it only
+// when every byte has reached the file.
+Outcome saveWhole(const QByteArray &bytes, const QString &path);
+
+} // namespace file_saving

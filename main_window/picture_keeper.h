@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+class QPrintDialog;
+class QPrinter;
+class QWidget;
+class PlotRecord;
+
+namespace file_saving {
+struct Outcome;
+}
+
+namespace plotting {
+class PlotSurface;
+}
+
+// Keeps the plot's picture beyond the window: copies it, saves it as PNG,
+// prints it, with the dialogs and messages that go with each. One dialog at
+// a time: asked again while one is open, it brings that one forward. Every
+// failure is said; the earlier file at a name is never lost.
+class PictureKeeper : public QObject {
+    Q_OBJECT
+
+public:
+    PictureKeeper(QWidget *window, const plotting::PlotSurface &surface, const PlotRecord &record);
+
+    void copy();
+    void save();
+    void print();
+
+    // The dialog or message shown now, if any.
+    QDialog *openDialog() const { return open_; }
+
+signals:
+    // A dialog is about to be shown and waits for an answer; emitted before
+    // it runs, so whoever listens can answer it instead of a person.
+    void dialogOpened(QDialog *dialog);
+    // What a screen reader should say of an outcome.
+    void announced(const QString &text);
+
+private:
+    bool raiseOpenDialog() const;
+    void run(QDialog &dialog);
+    void showMessage(const QString &title, const QString &text, QWidget *parent = nullptr);
+    void guardOutputFile(QPrintDialog &dialog);
+    void printToFile(QPrinter &printer);
+    void printOnPrinter(QPrinter &printer);
+    QString description() const;
+
+    QWidget *window_;
+    const plotting::PlotSurface &surface_;
+    const PlotRecord &record_;
+    QPointer<QDialog> open_;
+};
