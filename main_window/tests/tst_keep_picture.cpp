@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -38,6 +40,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -103,7 +108,7 @@ public:
 QImage renderedByTheTool(const Drawing &drawing, const QString &path)
 {
     QProcess tool;
-    tool.start(QStringLiteral(PLOT_RENDER_PATH),
+    tool.start(qEnvironmentVariable("PLOT_RENDER", QStringLiteral(PLOT_RENDER_PATH)),
                {path, QStringLiteral("f1 %1").arg(drawing.f1), QStringLiteral("f2 %1 %2").arg(drawing.f2).arg(drawing.phase),
                 QStringLiteral("res %1 %2 %3").arg(drawing.f1).arg(drawing.f2).arg(drawing.phase),
                 QStringLiteral("axes")});
@@ -182,6 +187,43 @@ QStringList englishIn(const QStringList &texts)
     return found;
 }
 
+// A file system of the session's, filled: its earlier picture and PDF.
+QString fullFileSystem(const QString &which)
+{
+    const QString folder = qEnvironmentVariable(which == QLatin1String("full") ? "VLNOPLET_FULL_DIR"
+                                                                                : "VLNOPLET_NEARLY_FULL_DIR");
+    if (folder.isEmpty())
+        qFatal("run this test through filesystem_session.sh");
+    return folder;
+}
+
+// Makes what `kind` names at `path`: a pipe, a socket, or a link to a device.
+bool makeOddTarget(const QString &kind, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == QLatin1String("socket")) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
+        const bool bound = ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        ::close(socket);
+        return bound;
+    }
+    return QFile::link(QStringLiteral("/dev/full"), path);
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    QStringList entries;
+    for (const QFileInfo &info :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+        entries << info.fileName() + QLatin1Char(' ') + QString::number(info.size());
+    return entries;
+}
+
 } // namespace
 
 class TestKeepPicture : public QObject {
@@ -195,6 +237,12 @@ private slots:
     void savingAnotherFormatIsRefused();
     void aFailedSaveSaysWhyAndKeepsTheEarlierFile_data();
     void aFailedSaveSaysWhyAndKeepsTheEarlierFile();
+    void aSaveThatCannotBeWholeKeepsTheEarlierFile_data();
+    void aSaveThatCannotBeWholeKeepsTheEarlierFile();
+    void printingToAFileThatCannotBeWholeKeepsTheEarlierOne_data();
+    void printingToAFileThatCannotBeWholeKeepsTheEarlierOne();
+    void thePrintDialogTurnsAwayPipesAndDevices_data();
+    void thePrintDialogTurnsAwayPipesAndDevices();
     void cancellingSavesNothingAndNoSettingsAreKept();
     void printingPutsTheSharpPictureAndCaptionOnAPage();
     void shortcutsWorkFromButtonsAndFields_data();
@@ -388,6 +436,152 @@ void TestKeepPicture::aFailedSaveSaysWhyAndKeepsTheEarlierFile()
     } else {
         QVERIFY(!QFile::exists(path));
     }
+}
+
+void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a full file system") << "full" << QString();
+    QTest::newRow("4 KiB free") << "nearly" << QString();
+    QTest::newRow("a pipe (FIFO)") << "fifo" << QStringLiteral("je to rúra (FIFO), nie súbor");
+    QTest::newRow("a socket") << "socket" << QStringLiteral("je to soket, nie súbor");
+    QTest::newRow("a link to /dev/full") << "device" << QStringLiteral("je to zariadenie, nie súbor");
+}
+
+void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, reason);
+    QTemporaryDir work;
+    QString path = work.filePath(QStringLiteral("graf.png"));
+    const bool fullDisk = place == QLatin1String("full") || place == QLatin1String("nearly");
+    if (fullDisk)
+        path = QDir(fullFileSystem(place)).filePath(QStringLiteral("vlnoplet.png"));
+    else
+        QVERIFY(makeOddTarget(place, path));
+    const QByteArray earlier = fullDisk ? contentsOf(path) : QByteArray();
+    const QStringList before = entriesOf(QFileInfo(path).path());
+
+    // A picture of some 7 KiB, more than the 4 KiB left.
+    Window window;
+    window.draw({9, 10, 90});
+    QString message;
+    int fileDialogs = 0;
+    window.answerDialogs([&](QDialog *dialog) {
+        if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            if (++fileDialogs > 1) {
+                QCOMPARE(files->selectedFiles().value(0), path);
+                files->reject();
+                return;
+            }
+            files->setOption(QFileDialog::DontConfirmOverwrite); // the person said "replace"
+            files->selectFile(path);
+            static_cast<QDialog *>(files)->accept();
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    window.form->keeper().save();
+    QVERIFY2(clock.elapsed() < 10000, "saving took more than 10 s");
+    const QString said = QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: %2").arg(path, reason);
+    // Our own reason for what is no file, else the system's.
+    if (reason.isEmpty())
+        QVERIFY2(message.startsWith(said) && message.size() > said.size(), qPrintable(message));
+    else
+        QCOMPARE(message, said);
+    QCOMPARE(fileDialogs, 2);
+    QCOMPARE(entriesOf(QFileInfo(path).path()), before);
+    if (fullDisk)
+        QCOMPARE(contentsOf(path), earlier);
+    struct stat status {};
+    QCOMPARE(::stat("/dev/full", &status), 0);
+    QVERIFY(S_ISCHR(status.st_mode));
+}
+
+void TestKeepPicture::printingToAFileThatCannotBeWholeKeepsTheEarlierOne_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("a full file system") << "full";
+    QTest::newRow("4 KiB free") << "nearly";
+}
+
+void TestKeepPicture::printingToAFileThatCannotBeWholeKeepsTheEarlierOne()
+{
+    QFETCH(QString, place);
+    const QString pdf = QDir(fullFileSystem(place)).filePath(QStringLiteral("tlac.pdf"));
+    const QByteArray earlier = contentsOf(pdf);
+    QVERIFY(!earlier.isEmpty());
+    const QStringList before = entriesOf(QFileInfo(pdf).path());
+    Window window;
+    window.draw({3, 4, 45});
+    QString message;
+    window.answerDialogs([&](QDialog *dialog) {
+        if (auto *print = qobject_cast<QPrintDialog *>(dialog)) {
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(pdf);
+            print->done(QDialog::Accepted);
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    window.form->keeper().print();
+    const QString said = QStringLiteral("Obrázok sa nepodarilo vytlačiť do súboru „%1“: ").arg(pdf);
+    QVERIFY2(message.startsWith(said) && message.size() > said.size(), qPrintable(message));
+    QCOMPARE(contentsOf(pdf), earlier);
+    QCOMPARE(entriesOf(QFileInfo(pdf).path()), before);
+}
+
+void TestKeepPicture::thePrintDialogTurnsAwayPipesAndDevices_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a pipe (FIFO)") << "fifo" << QStringLiteral("je to rúra (FIFO), nie súbor");
+    QTest::newRow("a socket") << "socket" << QStringLiteral("je to soket, nie súbor");
+    QTest::newRow("a link to /dev/full") << "device" << QStringLiteral("je to zariadenie, nie súbor");
+}
+
+void TestKeepPicture::thePrintDialogTurnsAwayPipesAndDevices()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, reason);
+    QTemporaryDir work;
+    const QString path = work.filePath(QStringLiteral("tlac.pdf"));
+    QVERIFY(makeOddTarget(place, path));
+    const QStringList before = entriesOf(work.path());
+    Window window;
+    window.click("F1");
+    QString message;
+    bool stillOpen = false;
+    window.answerDialogs([&](QDialog *dialog) {
+        if (auto *print = qobject_cast<QPrintDialog *>(dialog)) {
+            // As a person does: the PDF "printer", the name, then Print.
+            auto *printers = print->findChild<QComboBox *>(QStringLiteral("printers"));
+            auto *fileName = print->findChild<QLineEdit *>(QStringLiteral("filename"));
+            auto *buttons = print->findChild<QDialogButtonBox *>();
+            QVERIFY(printers && fileName && buttons);
+            printers->setCurrentIndex(printers->count() - 1);
+            QVERIFY(fileName->isEnabled());
+            fileName->setText(path);
+            buttons->button(QDialogButtonBox::Ok)->click();
+            stillOpen = print->isVisible();
+            print->reject();
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    window.form->keeper().print();
+    QVERIFY2(clock.elapsed() < 10000, "printing took more than 10 s");
+    QCOMPARE(message, QStringLiteral("Do „%1“ sa nedá tlačiť: %2.").arg(path, reason));
+    QVERIFY(stillOpen);
+    QCOMPARE(entriesOf(work.path()), before);
 }
 
 void TestKeepPicture::cancellingSavesNothingAndNoSettingsAreKept()

@@ -13,7 +13,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+// The tool as built, or the copy the file-system session runs.
+QString toolPath()
+{
+    return qEnvironmentVariable("PLOT_RENDER", QStringLiteral(PLOT_RENDER_PATH));
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 struct Run {
     int exitCode;
@@ -25,7 +41,7 @@ Run runTool(const QStringList &arguments, const QString &folder = QString())
 {
     QProcess process;
     process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(PLOT_RENDER_PATH), arguments);
+    process.start(toolPath(), arguments);
     process.waitForFinished();
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError()),
             QString::fromLocal8Bit(process.readAllStandardOutput())};
@@ -48,6 +64,10 @@ private slots:
     void commandLine_data();
     void commandLine();
     void failedWriteLeavesTheEarlierFile();
+    void writesOnlyToFilesAndKeepsTheEarlierOne_data();
+    void writesOnlyToFilesAndKeepsTheEarlierOne();
+    void namesThatAreNotUtf8AreRefused_data();
+    void namesThatAreNotUtf8AreRefused();
 };
 
 void TestPlotRender::drawsEveryStepInOrder()
@@ -93,6 +113,10 @@ void TestPlotRender::rejectsBadSteps_data()
     QTest::newRow("phase below 32 bits") << QStringList{QStringLiteral("f2 1 -2147483649")}
                                          << QStringLiteral("step 1 'f2 1 -2147483649'");
     QTest::newRow("empty step") << QStringList{QString()} << QStringLiteral("step 1 ''");
+    QTest::newRow("a newline in a step stays one line") << QStringList{QStringLiteral("f1 2\n3")}
+                                                        << QStringLiteral("step 1 'f1 2\\n3'");
+    QTest::newRow("a control character") << QStringList{QStringLiteral("f1 \x1b[2J")}
+                                         << QStringLiteral("step 1 'f1 \\x1b[2J'");
 }
 
 void TestPlotRender::rejectsBadSteps()
@@ -200,6 +224,104 @@ void TestPlotRender::failedWriteLeavesTheEarlierFile()
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("plot.png")});
+}
+
+void TestPlotRender::writesOnlyToFilesAndKeepsTheEarlierOne_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a pipe (FIFO)") << "fifo" << "it is a FIFO, not a file";
+    QTest::newRow("a link to /dev/full") << "link to /dev/full" << "it is a device, not a file";
+    QTest::newRow("a folder named like a picture") << "folder" << "it is a directory";
+    QTest::newRow("a full file system") << "full" << QString();
+    QTest::newRow("4 KiB free") << "nearly" << QString();
+    if (geteuid() != 0)
+        QTest::newRow("a read-only file in a read-only folder") << "read-only" << QString();
+}
+
+void TestPlotRender::writesOnlyToFilesAndKeepsTheEarlierOne()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QString out = dir.filePath(QStringLiteral("plot.png"));
+    QByteArray earlier;
+    if (place == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(out).constData(), 0600), 0);
+    } else if (place == QLatin1String("link to /dev/full")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), out));
+    } else if (place == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(out));
+    } else if (place == QLatin1String("full") || place == QLatin1String("nearly")) {
+        const QString fs = qEnvironmentVariable(place == QLatin1String("full") ? "VLNOPLET_FULL_DIR"
+                                                                                : "VLNOPLET_NEARLY_FULL_DIR");
+        QVERIFY2(!fs.isEmpty(), "run this test through filesystem_session.sh");
+        out = QDir(fs).filePath(QStringLiteral("vlnoplet.png"));
+        earlier = contentsOf(out);
+        QVERIFY(!earlier.isEmpty());
+    } else if (place == QLatin1String("read-only")) {
+        QCOMPARE(render(out, {QStringLiteral("f1 1")}).exitCode, 0);
+        earlier = contentsOf(out);
+        QVERIFY(QFile::setPermissions(out, QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QStringList before = QDir(QFileInfo(out).path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+
+    QProcess process;
+    process.start(toolPath(), {out, QStringLiteral("f1 2"), QStringLiteral("axes")});
+    const bool ended = process.waitForFinished(10000);
+    if (!ended) {
+        // Give a blocked writer its reader, then fail.
+        const int reader = ::open(QFile::encodeName(out).constData(), O_RDONLY | O_NONBLOCK);
+        process.kill();
+        process.waitForFinished();
+        if (reader >= 0)
+            ::close(reader);
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(ended, "plot-render did not end within 10 s");
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(errors.startsWith(QStringLiteral("plot-render: cannot write '%1': %2").arg(out, reason)),
+             qPrintable(errors));
+    QCOMPARE(errors.count(QLatin1Char('\n')), 1);
+    QCOMPARE(QDir(QFileInfo(out).path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before);
+    if (!earlier.isEmpty())
+        QCOMPARE(contentsOf(out), earlier);
+    struct stat status {};
+    QCOMPARE(::stat("/dev/full", &status), 0);
+    QVERIFY(S_ISCHR(status.st_mode));
+}
+
+void TestPlotRender::namesThatAreNotUtf8AreRefused_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a lone byte 0xff") << QByteArray("\xff.png") << QStringLiteral("'\\xff.png' is not valid UTF-8");
+    QTest::newRow("a lone byte 0xfe") << QByteArray("\xfe.png") << QStringLiteral("'\\xfe.png' is not valid UTF-8");
+    QTest::newRow("a cut-off sequence") << QByteArray("graf\xc3.png") << QStringLiteral("'graf\\xc3.png' is not valid UTF-8");
+}
+
+void TestPlotRender::namesThatAreNotUtf8AreRefused()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    // The name's bytes as they are, made by the shell's printf from octal
+    // escapes: Qt would encode a name it is given as UTF-8.
+    QString format;
+    for (const char byte : name)
+        format += QStringLiteral("\\%1").arg(uint(static_cast<unsigned char>(byte)), 3, 8, QLatin1Char('0'));
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf \"$1\")\" 'f1 1'"), toolPath(), format});
+    QVERIFY(process.waitForFinished(10000));
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(errors, QStringLiteral("plot-render: ") + shown + QLatin1Char('\n'));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QTEST_MAIN(TestPlotRender)

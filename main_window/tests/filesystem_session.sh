@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# filesystem_session.sh TEST PLOT_RENDER: runs a test program with two small
+# file systems of its own, one full (VLNOPLET_FULL_DIR) and one with about
+# 4 KiB free (VLNOPLET_NEARLY_FULL_DIR), each holding an earlier picture and
+# an earlier PDF; run as root, it then runs the test once more as an
+# unprivileged user, since root ignores permission bits. Without root the
+# file systems are made in a user and mount namespace of its own.
+set -euo pipefail
+test_program=$1
+plot_render=$2
+
+if ((EUID != 0)) && [[ -z "${VLNOPLET_IN_NAMESPACE:-}" ]]; then
+  VLNOPLET_IN_NAMESPACE=1 exec unshare -rm "$0" "$@"
+fi
+command -v setpriv >/dev/null || { echo "setpriv is missing (util-linux)" >&2; exit 1; }
+
+work=$(mktemp -d)
+cleanup() {
+  for fs in "$work/full" "$work/nearly"; do
+    mountpoint -q "$fs" && umount "$fs"
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+chmod 0755 "$work"
+
+# Each file system holds an earlier picture and PDF, then is filled: to the
+# last block, or to 4 KiB short of it.
+make_fs() {
+  local folder=$1 free_kib=$2
+  mkdir "$folder"
+  mount -t tmpfs -o size=64k,mode=0777 tmpfs "$folder"
+  printf 'an earlier picture\n' > "$folder/vlnoplet.png"
+  printf 'an earlier PDF\n' > "$folder/tlac.pdf"
+  chmod 0666 "$folder/vlnoplet.png" "$folder/tlac.pdf"
+  dd if=/dev/zero of="$folder/fill" bs=4k 2>/dev/null || true
+  if ((free_kib > 0)); then
+    truncate -s "-${free_kib}K" "$folder/fill"
+  fi
+}
+make_fs "$work/full" 0
+make_fs "$work/nearly" 4
+
+# What the unprivileged user runs must be in folders it can reach.
+mkdir -m 0755 "$work/bin"
+cp "$test_program" "$plot_render" "$work/bin/"
+export VLNOPLET_FULL_DIR="$work/full" VLNOPLET_NEARLY_FULL_DIR="$work/nearly"
+export PLOT_RENDER="$work/bin/$(basename "$plot_render")"
+test_copy="$work/bin/$(basename "$test_program")"
+
+run_as() {
+  local name=$1
+  shift
+  local home="$work/$name"
+  mkdir -m 0700 -p "$home/tmp" "$home/home" "$home/runtime"
+  chown -R "$(id -u "$name" 2>/dev/null || echo 0)" "$home"
+  "$@" env TMPDIR="$home/tmp" HOME="$home/home" XDG_RUNTIME_DIR="$home/runtime" "$test_copy"
+  # Nothing is left behind in its temporary folder.
+  local left
+  left=$(find "$home/tmp" -mindepth 1 | head -5)
+  [[ -z "$left" ]] || { echo "left in the temporary folder: $left" >&2; return 1; }
+}
+
+run_as root
+if ((EUID == 0)) && [[ -z "${VLNOPLET_IN_NAMESPACE:-}" ]]; then
+  run_as nobody setpriv --reuid=65534 --regid=65534 --clear-groups
+fi

@@ -1,0 +1,219 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Saving whole or not at all, on real file systems: a full one and one
+// with 4 KiB free (made by filesystem_session.sh), and every kind of thing
+// a name can lead to. Each save is bounded in time, so a name that would
+// block (a pipe without a reader) fails the test instead of hanging it.
+#include "file_saving.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <future>
+
+using file_saving::Target;
+
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every entry of the folder with its size and kind, to tell that nothing
+// was added, removed or changed.
+QStringList entriesOf(const QString &folder)
+{
+    QStringList entries;
+    for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                            QDir::NoDotAndDotDot, QDir::Name)) {
+        struct stat status {};
+        ::lstat(QFile::encodeName(info.filePath()).constData(), &status);
+        entries << QStringLiteral("%1 %2 %3").arg(info.fileName()).arg(status.st_mode, 0, 8).arg(status.st_size);
+    }
+    return entries;
+}
+
+QByteArray payload()
+{
+    // Larger than the 4 KiB left on the nearly full file system.
+    QByteArray bytes(20 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(20261224);
+    for (char &byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+bool makeSocket(const QString &path)
+{
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), std::min<std::size_t>(name.size(), sizeof address.sun_path - 1));
+    const bool bound = ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::close(socket);
+    return bound;
+}
+
+// The save, with a deadline: a pipe is given a reader when it is missed,
+// so the save returns and the test fails instead of hanging.
+file_saving::Outcome boundedSave(const QByteArray &bytes, const QString &path, bool *inTime)
+{
+    auto saving = std::async(std::launch::async, [&] { return file_saving::saveWhole(bytes, path); });
+    *inTime = saving.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!*inTime) {
+        const int reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        const file_saving::Outcome outcome = saving.get();
+        if (reader >= 0)
+            ::close(reader);
+        return outcome;
+    }
+    return saving.get();
+}
+
+QString requiredFolder(const char *variable)
+{
+    const QString folder = qEnvironmentVariable(variable);
+    if (folder.isEmpty())
+        qFatal("%s is not set: run this test through filesystem_session.sh", variable);
+    return folder;
+}
+
+} // namespace
+
+class TestFileSaving : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savesOnlyToFilesAndKeepsTheEarlierOne_data();
+    void savesOnlyToFilesAndKeepsTheEarlierOne();
+    void aLinkToAFileStaysALink();
+};
+
+void TestFileSaving::savesOnlyToFilesAndKeepsTheEarlierOne_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<Target>("refused");
+
+    QTest::newRow("a new name") << "new" << true << Target::Nothing;
+    QTest::newRow("over a regular file") << "file" << true << Target::Nothing;
+    QTest::newRow("a folder") << "folder" << false << Target::Directory;
+    QTest::newRow("a pipe (FIFO)") << "fifo" << false << Target::Fifo;
+    QTest::newRow("a socket") << "socket" << false << Target::Socket;
+    QTest::newRow("a link to a folder") << "link to folder" << false << Target::Directory;
+    QTest::newRow("a link to a pipe") << "link to fifo" << false << Target::Fifo;
+    QTest::newRow("a link to a socket") << "link to socket" << false << Target::Socket;
+    QTest::newRow("a link to /dev/full") << "link to /dev/full" << false << Target::Device;
+    QTest::newRow("a link to /dev/null") << "link to /dev/null" << false << Target::Device;
+    if (geteuid() == 0)
+        QTest::newRow("a device node of the test's own") << "device" << false << Target::Device;
+    QTest::newRow("a missing folder") << "missing" << false << Target::Nothing;
+    QTest::newRow("a read-only folder with an earlier file") << "read-only" << (geteuid() == 0) << Target::Nothing;
+    QTest::newRow("a full file system with an earlier file") << "full" << false << Target::Nothing;
+    QTest::newRow("4 KiB free with an earlier file") << "nearly" << false << Target::Nothing;
+}
+
+void TestFileSaving::savesOnlyToFilesAndKeepsTheEarlierOne()
+{
+    QFETCH(QString, place);
+    QFETCH(bool, saved);
+    QFETCH(Target, refused);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString folder = work.filePath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkdir(folder));
+    QString path = work.filePath(QStringLiteral("vlnoplet.png"));
+    const QByteArray earlier("an earlier picture\n");
+
+    if (place == QLatin1String("file") || place == QLatin1String("read-only")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    } else if (place == QLatin1String("folder")) {
+        path = folder;
+    } else if (place == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (place == QLatin1String("socket")) {
+        QVERIFY(makeSocket(path));
+    } else if (place.startsWith(QLatin1String("link to "))) {
+        const QString what = place.mid(8);
+        QString target = what.startsWith(QLatin1Char('/')) ? what : work.filePath(QStringLiteral("target"));
+        if (what == QLatin1String("folder"))
+            target = folder;
+        else if (what == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        else if (what == QLatin1String("socket"))
+            QVERIFY(makeSocket(target));
+        QVERIFY(QFile::link(target, path));
+    } else if (place == QLatin1String("device")) {
+        QCOMPARE(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    } else if (place == QLatin1String("missing")) {
+        path = work.filePath(QStringLiteral("missing/vlnoplet.png"));
+    } else if (place == QLatin1String("full") || place == QLatin1String("nearly")) {
+        const QString fs = requiredFolder(place == QLatin1String("full") ? "VLNOPLET_FULL_DIR" : "VLNOPLET_NEARLY_FULL_DIR");
+        path = QDir(fs).filePath(QStringLiteral("vlnoplet.png"));
+        QCOMPARE(contentsOf(path), earlier);
+    }
+    if (place == QLatin1String("read-only"))
+        QVERIFY(QFile::setPermissions(work.path(), QFile::ReadOwner | QFile::ExeOwner));
+
+    const QString parent = QFileInfo(path).path();
+    const QStringList before = entriesOf(parent);
+    const QStringList devices = entriesOf(QStringLiteral("/dev"));
+    const QByteArray bytes = payload();
+    bool inTime = false;
+    const file_saving::Outcome outcome = boundedSave(bytes, path, &inTime);
+    QFile::setPermissions(work.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(inTime, "the save did not return within 5 s");
+
+    QCOMPARE(outcome.saved(), saved);
+    QCOMPARE(outcome.refused, refused);
+    if (saved) {
+        QCOMPARE(contentsOf(path), bytes);
+        QCOMPARE(outcome.failure, QString());
+        return;
+    }
+    // Refused or failed: said why, and everything as it was.
+    if (refused == Target::Nothing)
+        QVERIFY2(!outcome.failure.isEmpty(), "a failure without a reason");
+    QCOMPARE(entriesOf(parent), before);
+    QCOMPARE(entriesOf(QStringLiteral("/dev")), devices);
+    if (place == QLatin1String("read-only") || place == QLatin1String("full") || place == QLatin1String("nearly"))
+        QCOMPARE(contentsOf(path), earlier);
+}
+
+void TestFileSaving::aLinkToAFileStaysALink()
+{
+    QTemporaryDir work;
+    const QString target = work.filePath(QStringLiteral("target.png"));
+    const QString link = work.filePath(QStringLiteral("link.png"));
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    QVERIFY(QFile::link(QStringLiteral("target.png"), link));
+    QVERIFY(file_saving::saveWhole("new picture", link).saved());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(contentsOf(target), QByteArray("new picture"));
+}
+
+QTEST_GUILESS_MAIN(TestFileSaving)
+#include "tst_file_saving.moc"
