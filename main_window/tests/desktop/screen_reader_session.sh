@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# screen_reader_session.sh PROGRAM: starts an X server of its own (Xvfb), a
-# private D-Bus session (the accessibility bus starts on demand inside it)
-# and the program with accessibility on, then reads and drives the program
-# from outside through AT-SPI, as a screen reader does. Everything it starts
-# is bounded in time and ended by process id.
+# screen_reader_session.sh PROGRAM [CHECK]: starts an X server of its own
+# (Xvfb), a private D-Bus session (the accessibility bus starts on demand
+# inside it) and the program with accessibility on, then reads and drives the
+# program from outside through AT-SPI, as a screen reader does, with the
+# check script CHECK (screen_reader_check.py unless named). Everything it
+# starts is bounded in time and ended by process id.
 set -euo pipefail
 program=$1
+check=${2:-screen_reader_check.py}
 source "$(dirname "$0")/session_common.sh"
 session_setup screen_reader_session Xvfb xdotool
 
@@ -22,4 +24,4 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 xdotool getdisplaygeometry >/dev/null 2>&1 || session_fail "Xvfb on $DISPLAY does not answer"
 unset WAYLAND_DISPLAY
 
-run_check screen_reader_check.py "$program"
+run_check "$check" "$program"

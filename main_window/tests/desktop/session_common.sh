@@ -20,6 +20,8 @@ session_setup() {
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
   export HOME="$work/home"
   mkdir "$HOME"
+  export TMPDIR="$work/tmp"
+  mkdir "$TMPDIR"
 }
 
 session_fail() {
