@@ -5,8 +5,6 @@
 
 #include <QTranslator>
 
-#include <memory>
-
 // What the application needs before the window: Qt's own texts (menus,
 // dialogs, buttons) in Slovak whatever the desktop's language, the window's
 // face for hints, menus and dialogs, and Qt's user settings (the file
@@ -25,6 +23,6 @@ public:
 
 private:
     QTranslator qtTranslation_;
-    std::unique_ptr<QTranslator> ownTranslation_;
+    QTranslator extraTranslation_;
     bool hasQtTranslation_ = false;
 };

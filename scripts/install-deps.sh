@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   libbenchmark-dev
   fonts-liberation
   librsvg2-bin
@@ -17,7 +17,7 @@ packages=(
   weston qt6-wayland
   lintian reuse man-db groff-base
   poppler-utils imagemagick
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-gtk-platformtheme
   "$@"
 )
 

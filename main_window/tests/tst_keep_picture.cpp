@@ -169,7 +169,7 @@ const QStringList EnglishWords{
     "Landscape", "Layout", "List",   "Look",    "Margins", "Modified", "Name",   "New",     "Odd",     "Open",
     "Options", "Orientation", "Output", "Page",  "Pages",   "Paper",   "Parent",  "Portrait", "Print",  "Printer",
     "Properties", "Range", "Reverse", "Save",   "Set",     "Settings", "Show",   "Side",    "Size",    "Type",
-    "Yes",     "Advanced", "Job",    "Envelope", "Letter", "Legal",   "Drive",   "Pages:", "Ok"};
+    "Yes",     "No",      "Advanced", "Job",    "Envelope", "Letter", "Legal",   "Drive",   "Pages:", "Ok"};
 
 QStringList englishIn(const QStringList &texts)
 {
@@ -253,6 +253,8 @@ private slots:
     void returnAndEnterClickButtons_data();
     void returnAndEnterClickButtons();
     void dialogsShowNoEnglishWord();
+    void qtsOwnTextsAreSlovak_data();
+    void qtsOwnTextsAreSlovak();
 };
 
 void TestKeepPicture::plotMenuOffersItsEntriesWithShortcuts()
@@ -816,10 +818,16 @@ void TestKeepPicture::returnAndEnterClickButtons()
 void TestKeepPicture::dialogsShowNoEnglishWord()
 {
     QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("graf.png"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
     Window window;
     window.click("F1");
     QStringList english;
     QStringList faces;
+    QStringList question;
     window.answerDialogs([&](QDialog *dialog) {
         faces << dialog->font().family();
         if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
@@ -828,6 +836,16 @@ void TestKeepPicture::dialogsShowNoEnglishWord()
                 files->reject();
                 return;
             }
+            // First the question before replacing a file, answered No.
+            QTimer::singleShot(0, files, [&question] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                question = textsOf(box).replaceInStrings(QStringLiteral("&"), QString());
+                box->button(QMessageBox::No)->click();
+            });
+            files->selectFile(existing);
+            static_cast<QDialog *>(files)->accept(); // as its Save button does
             files->selectFile(QStringLiteral("/sys/kernel/graf.png"));
             static_cast<QDialog *>(files)->accept(); // as its Save button does
         } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
@@ -846,6 +864,9 @@ void TestKeepPicture::dialogsShowNoEnglishWord()
     window.form->keeper().save();
     window.form->keeper().print();
     QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(", "))));
+    QVERIFY2(question.contains(QStringLiteral("Áno")) && question.contains(QStringLiteral("Nie")),
+             qPrintable(question.join(QLatin1Char('|'))));
+    QVERIFY2(englishIn(question).isEmpty(), qPrintable(englishIn(question).join(QLatin1Char('|'))));
     // The dialogs, the menus and the hint are in the window's face.
     QCOMPARE(faces, QStringList(4, window.form->font().family()));
     QCOMPARE(QToolTip::font().family(), window.form->font().family());
@@ -866,6 +887,40 @@ void TestKeepPicture::dialogsShowNoEnglishWord()
     for (const char *slovak : {"Späť", "Vystrihnúť", "Kopírovať", "Vložiť"})
         QVERIFY2(entries.contains(QString::fromUtf8(slovak)), qPrintable(entries.join(QLatin1Char('|'))));
     QVERIFY2(englishIn(entries).isEmpty(), qPrintable(englishIn(entries).join(QLatin1Char('|'))));
+}
+
+void TestKeepPicture::qtsOwnTextsAreSlovak_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("slovak");
+    // The standard buttons as the themes name them: without a desktop theme
+    // or under KDE, and under GNOME or GTK.
+    QTest::newRow("Yes, no theme") << "QPlatformTheme" << "&Yes" << QStringLiteral("&Áno");
+    QTest::newRow("No, no theme") << "QPlatformTheme" << "&No" << QStringLiteral("&Nie");
+    QTest::newRow("Save, no theme") << "QPlatformTheme" << "Save" << QStringLiteral("Uložiť");
+    QTest::newRow("Cancel, no theme") << "QPlatformTheme" << "Cancel" << QStringLiteral("Zrušiť");
+    QTest::newRow("Discard, no theme") << "QPlatformTheme" << "Discard" << QStringLiteral("Zahodiť");
+    QTest::newRow("OK, GNOME") << "QGnomeTheme" << "&OK" << QStringLiteral("&OK");
+    QTest::newRow("Cancel, GNOME") << "QGnomeTheme" << "&Cancel" << QStringLiteral("&Zrušiť");
+    QTest::newRow("Close without saving, GNOME") << "QGnomeTheme" << "Close without Saving"
+                                                 << QStringLiteral("Zavrieť bez uloženia");
+    QTest::newRow("a file that cannot be replaced") << "QSaveFile" << "Existing file %1 is not writable"
+                                                    << QStringLiteral("Súbor %1 už existuje a nedá sa doň zapisovať");
+    QTest::newRow("an envelope") << "QPageSize" << "Envelope C5" << QStringLiteral("Obálka C5");
+    QTest::newRow("a size in inches") << "QPageSize" << "Folio (8.27 x 13 in)" << QStringLiteral("Folio (8,27 × 13 palca)");
+    QTest::newRow("a paper's own name stays") << "QPageSize" << "Letter / ANSI A" << QStringLiteral("Letter / ANSI A");
+    QTest::newRow("Qt's own catalogue still answers") << "QFileDialog" << "&Save" << QStringLiteral("&Uložiť");
+}
+
+void TestKeepPicture::qtsOwnTextsAreSlovak()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, slovak);
+    QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source)), slovak);
+    // One accelerator at most.
+    QVERIFY(slovak.count(QLatin1Char('&')) <= 1);
 }
 
 int main(int argc, char **argv)
