@@ -3,122 +3,59 @@
 
 #include "command_line.h"
 
-#include <netdb.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 
-#include <charconv>
-#include <cstring>
+#include <iterator>
 
 namespace command_line {
 
 namespace {
 
-// Connects a stream socket to `address`; true when someone listens there.
-bool answers(int family, const sockaddr *address, socklen_t length)
-{
-    const int socket = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return false;
-    const bool connected = ::connect(socket, address, length) == 0;
-    ::close(socket);
-    return connected;
-}
-
-enum class Namespace { FileSystem, Abstract };
-
-// A local socket by path, in the file system or Linux's abstract namespace.
-bool localAnswers(std::string_view path, Namespace space)
-{
-    const bool abstract = space == Namespace::Abstract;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::size_t offset = abstract ? 1 : 0;
-    if (path.empty() || path.size() + offset >= sizeof(address.sun_path))
-        return false;
-    std::memcpy(address.sun_path + offset, path.data(), path.size());
-    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
-    return answers(AF_UNIX, reinterpret_cast<const sockaddr *>(&address), length);
-}
-
-bool tcpAnswers(const std::string &host, int port)
-{
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo *found = nullptr;
-    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
-        return false;
-    bool connected = false;
-    for (const addrinfo *entry = found; entry && !connected; entry = entry->ai_next)
-        connected = answers(entry->ai_family, entry->ai_addr, entry->ai_addrlen);
-    ::freeaddrinfo(found);
-    return connected;
-}
-
-// DISPLAY is [host]:number[.screen]; without a host (or "unix") the server
-// listens on a local socket, else on TCP port 6000 + number.
-bool xServerAnswers(std::string_view display)
-{
-    const std::size_t colon = display.rfind(':');
-    if (colon == std::string_view::npos)
-        return false;
-    const std::string_view host = display.substr(0, colon);
-    std::string_view rest = display.substr(colon + 1);
-    rest = rest.substr(0, rest.find('.'));
-    int number = -1;
-    const auto [end, status] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
-    if (status != std::errc() || end != rest.data() + rest.size() || number < 0)
-        return false;
-    if (host.empty() || host == "unix") {
-        const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-        return localAnswers(path, Namespace::Abstract) || localAnswers(path, Namespace::FileSystem);
-    }
-    if (number > 65535 - 6000)
-        return false;
-    return tcpAnswers(std::string(host), 6000 + number);
-}
-
-bool compositorAnswers(const std::string &display, const std::optional<std::string> &runtimeDir)
-{
-    if (!display.empty() && display.front() == '/')
-        return localAnswers(display, Namespace::FileSystem);
-    return runtimeDir && localAnswers(*runtimeDir + "/" + display, Namespace::FileSystem);
-}
+// Qt's own options, which QGuiApplication and QApplication take out of the
+// command line themselves; known here so that they are not taken for
+// unknown ones before Qt has seen them.
+const char *const QtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "display", "geometry", "style", "stylesheet", "session", "name", "title", "visual", "ncols", "cmap",
+    "font", "fn", "background", "bg", "foreground", "fg", "button", "btn", "qmljsdebugger",
+};
+const char *const QtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
 
 } // namespace
 
-Request request(const std::vector<std::string_view> &arguments)
+Reading read(const QStringList &arguments)
 {
-    for (const std::string_view argument : arguments) {
-        if (argument == "--help")
-            return Request::Help;
-        if (argument == "--version")
-            return Request::Version;
-    }
-    return Request::Run;
-}
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringLiteral("help"));
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char *name : QtOptionsWithValue)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char *name : QtFlags)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
-bool platformChosen(const std::vector<std::string_view> &arguments,
-                    const std::function<std::optional<std::string>(const char *)> &environment)
-{
-    const std::optional<std::string> platform = environment("QT_QPA_PLATFORM");
-    if (platform && !platform->empty())
-        return true;
-    for (const std::string_view argument : arguments) {
-        if (argument == "-platform" || argument == "--platform")
-            return true;
+    const bool understood = parser.parse(QStringList{QStringLiteral("vlnoplet")} + arguments);
+    // The first of --help and --version wins, even beside a wrong argument.
+    for (const QString &name : parser.optionNames()) {
+        if (name == QLatin1String("help"))
+            return {Request::Help, {}};
+        if (name == QLatin1String("version"))
+            return {Request::Version, {}};
     }
-    return false;
-}
-
-bool displayAnswers(const std::function<std::optional<std::string>(const char *)> &environment)
-{
-    const std::optional<std::string> wayland = environment("WAYLAND_DISPLAY");
-    if (wayland && !wayland->empty() && compositorAnswers(*wayland, environment("XDG_RUNTIME_DIR")))
-        return true;
-    const std::optional<std::string> x11 = environment("DISPLAY");
-    return x11 && !x11->empty() && xServerAnswers(*x11);
+    if (!understood) {
+        const QString unknown = parser.unknownOptionNames().value(0);
+        for (const QString &argument : arguments) {
+            if (argument.startsWith(QLatin1Char('-')) && argument.endsWith(unknown))
+                return {Request::Unknown, argument};
+        }
+        return {Request::Unknown, unknown};
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return {Request::Unknown, parser.positionalArguments().constFirst()};
+    return {};
 }
 
 std::string helpText()
@@ -143,6 +80,16 @@ std::string versionText()
            "Licencia GPL-3.0-or-later: <https://www.gnu.org/licenses/gpl-3.0.html>\n"
            "Toto je slobodný softvér: môžete ho meniť a šíriť ďalej. Neposkytuje sa\n"
            "naň žiadna záruka v rozsahu, ktorý povoľuje zákon.\n";
+}
+
+std::string noDisplayText()
+{
+    return "vlnoplet: nedá sa otvoriť displej: spustite program v grafickom prostredí\n";
+}
+
+std::string unknownArgumentText(const QString &argument)
+{
+    return "vlnoplet: neznámy argument „" + argument.toStdString() + "“ (pozri vlnoplet --help)\n";
 }
 
 } // namespace command_line

@@ -3,32 +3,32 @@
 
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
+#include <QString>
+#include <QStringList>
 
 // What the program's command line asks before any window exists: the
 // program has no options of its own besides --help and --version, and
-// takes Qt's (-platform, -style, ...) as Qt does.
+// takes Qt's (-platform, -style, -display, ...) as Qt does.
 namespace command_line {
 
-enum class Request { Run, Help, Version };
+enum class Request { Run, Help, Version, Unknown };
 
-// --help or --version, whichever comes first; Run otherwise.
-Request request(const std::vector<std::string_view> &arguments);
+struct Reading {
+    Request request = Request::Run;
+    // For Unknown: the argument as it was given.
+    QString argument;
+};
 
-// Whether the user chose Qt's platform, by QT_QPA_PLATFORM or -platform;
-// then Qt alone decides whether it can start.
-bool platformChosen(const std::vector<std::string_view> &arguments,
-                    const std::function<std::optional<std::string>(const char *)> &environment);
-
-// Whether an X server or a Wayland compositor named by the environment
-// (DISPLAY, WAYLAND_DISPLAY with XDG_RUNTIME_DIR) accepts a connection.
-bool displayAnswers(const std::function<std::optional<std::string>(const char *)> &environment);
+// --help or --version, whichever comes first; Unknown for an argument that
+// is neither ours nor Qt's; Run otherwise. `arguments` leaves out the
+// program's name.
+Reading read(const QStringList &arguments);
 
 std::string helpText();
 std::string versionText();
+// The one line for a display that cannot be opened, and for an unknown
+// argument.
+std::string noDisplayText();
+std::string unknownArgumentText(const QString &argument);
 
 } // namespace command_line

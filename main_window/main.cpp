@@ -7,7 +7,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,47 +15,43 @@ namespace {
 constexpr int NoDisplay = 1;
 constexpr int UnknownArgument = 2;
 
-std::optional<std::string> environment(const char *name)
+// While Qt connects to the display: its warnings of a failed connection
+// ("could not connect to display", the platform plugin it could not load)
+// come before a fatal message and an abort; a person gets one line instead.
+void startupMessages(QtMsgType type, const QMessageLogContext &, const QString &)
 {
-    const char *value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
+    if (type == QtFatalMsg) {
+        std::fputs(command_line::noDisplayText().c_str(), stderr);
+        std::_Exit(NoDisplay);
+    }
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     // Answered before Qt starts, so they work without a display.
-    switch (command_line::request(arguments)) {
+    const command_line::Reading reading = command_line::read(arguments);
+    switch (reading.request) {
     case command_line::Request::Help:
         std::fputs(command_line::helpText().c_str(), stdout);
         return 0;
     case command_line::Request::Version:
         std::fputs(command_line::versionText().c_str(), stdout);
         return 0;
+    case command_line::Request::Unknown:
+        std::fputs(command_line::unknownArgumentText(reading.argument).c_str(), stderr);
+        return UnknownArgument;
     case command_line::Request::Run:
         break;
     }
-    // Qt aborts when it finds no display; a person gets one line instead.
-    // Qt's -display names the X server in place of DISPLAY.
-    const auto display = std::find(arguments.begin(), arguments.end(), "-display");
-    const auto lookUp = [&](const char *name) -> std::optional<std::string> {
-        if (display != arguments.end() && display + 1 != arguments.end() && std::string_view(name) == "DISPLAY")
-            return std::string(display[1]);
-        return environment(name);
-    };
-    if (!command_line::platformChosen(arguments, lookUp) && !command_line::displayAnswers(lookUp)) {
-        std::fputs("vlnoplet: nedá sa otvoriť displej: spustite program v grafickom prostredí\n", stderr);
-        return NoDisplay;
-    }
 
+    const QtMessageHandler usual = qInstallMessageHandler(startupMessages);
     QApplication application(argc, argv);
-    // Qt has taken its own options out; the program has none left to take.
-    if (argc > 1) {
-        std::fprintf(stderr, "vlnoplet: neznámy argument „%s“ (pozri vlnoplet --help)\n", argv[1]);
-        return UnknownArgument;
-    }
+    qInstallMessageHandler(usual);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VLNOPLET_APP_ID));
     const ApplicationSetup setup;

@@ -1,10 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Runs the program itself with each kind of command line and environment.
+// Runs the program itself with each kind of command line and environment,
+// against X servers of the test's own: one that lets everyone in (also over
+// TCP) and one that asks for a cookie the program does not have.
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -31,7 +36,9 @@ Run runProgram(const QStringList &arguments, const QStringList &environment)
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(VLNOPLET_PATH), arguments);
     int exitCode = StillRunning;
-    if (process.waitForFinished(2000)) {
+    // A program that could not start ends at once; one still running after
+    // a second has its window up.
+    if (process.waitForFinished(1000)) {
         exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
     } else {
         process.kill();
@@ -41,18 +48,68 @@ Run runProgram(const QStringList &arguments, const QStringList &environment)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// An Xvfb of the test's own, on a display number it picks itself.
+class XServer {
+public:
+    explicit XServer(const QStringList &options)
+    {
+        process_.setProgram(QStringLiteral("sh"));
+        // Xvfb writes its display number to the descriptor it is given.
+        process_.setArguments(QStringList{QStringLiteral("-c"),
+                                          QStringLiteral("exec Xvfb -displayfd 1 -screen 0 800x600x24 \"$@\""),
+                                          QStringLiteral("sh")} +
+                              options);
+        process_.start();
+        if (process_.waitForReadyRead(20000))
+            number_ = QString::fromLatin1(process_.readLine()).trimmed();
+    }
+    ~XServer()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    QString display() const { return QStringLiteral(":") + number_; }
+    QString number() const { return number_; }
+
+private:
+    QProcess process_;
+    QString number_;
+};
+
 } // namespace
 
 class TestCommandLine : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void answersItsCommandLine_data();
     void answersItsCommandLine();
+
+private:
+    QTemporaryDir keys_;
+    std::unique_ptr<XServer> open_;
+    std::unique_ptr<XServer> guarded_;
 };
+
+void TestCommandLine::initTestCase()
+{
+    open_ = std::make_unique<XServer>(QStringList{QStringLiteral("-listen"), QStringLiteral("tcp")});
+    QVERIFY2(!open_->number().isEmpty(), "Xvfb did not start within 20 s");
+    // A server that lets in only clients with its cookie.
+    const QString cookies = keys_.filePath(QStringLiteral("cookies"));
+    QProcess xauth;
+    xauth.start(QStringLiteral("xauth"), {QStringLiteral("-f"), cookies, QStringLiteral("add"), QStringLiteral(":0"),
+                                         QStringLiteral("."), QStringLiteral("0123456789abcdef0123456789abcdef")});
+    QVERIFY(xauth.waitForFinished(10000) && xauth.exitCode() == 0);
+    guarded_ = std::make_unique<XServer>(QStringList{QStringLiteral("-auth"), cookies});
+    QVERIFY2(!guarded_->number().isEmpty(), "Xvfb with a cookie did not start within 20 s");
+}
 
 void TestCommandLine::answersItsCommandLine_data()
 {
+    const QString server = open_->display();
+    const QString guarded = guarded_->display();
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<int>("exitCode");
@@ -82,6 +139,20 @@ void TestCommandLine::answersItsCommandLine_data()
                                                << cannotOpen;
     QTest::newRow("-display naming a silent server") << QStringList{"-display", ":94"} << noDisplay << 1
                                                      << QString() << cannotOpen;
+    QTest::newRow("an X server that wants a cookie the program lacks")
+        << QStringList{} << QStringList{"DISPLAY=" + guarded, "XAUTHORITY=/nonexistent"} << 1 << QString() << cannotOpen;
+    QTest::newRow("an X server") << QStringList{} << QStringList{"DISPLAY=" + server} << StillRunning << QString()
+                                 << QString();
+    QTest::newRow("an X server and its screen") << QStringList{} << QStringList{"DISPLAY=" + server + ".0"}
+                                                << StillRunning << QString() << QString();
+    QTest::newRow("an X server over TCP") << QStringList{} << QStringList{"DISPLAY=localhost" + server}
+                                          << StillRunning << QString() << QString();
+    QTest::newRow("-display names the server") << QStringList{"-display", server} << noDisplay << StillRunning
+                                               << QString() << QString();
+    QTest::newRow("-display wins over DISPLAY") << QStringList{"-display", ":95"} << QStringList{"DISPLAY=" + server}
+                                                << 1 << QString() << cannotOpen;
+    QTest::newRow("an unknown option without a display") << QStringList{"--foo"} << noDisplay << 2 << QString()
+                                       << QStringLiteral("vlnoplet: neznámy argument „--foo“ (pozri vlnoplet --help)\n");
     QTest::newRow("a chosen platform starts") << QStringList{} << offscreen << StillRunning << QString()
                                               << QString();
     QTest::newRow("-platform chooses it too") << QStringList{"-platform", "offscreen"} << noDisplay << StillRunning
@@ -104,8 +175,14 @@ void TestCommandLine::answersItsCommandLine()
     const Run run = runProgram(arguments, environment);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.output.startsWith(printed), qPrintable(run.output));
-    if (exitCode != StillRunning)
-        QCOMPARE(run.errors, refusal);
+    // Our one line last; Xlib may say why the server turned the program
+    // away on a line of its own before it.
+    if (exitCode != StillRunning) {
+        QVERIFY2(run.errors.endsWith(refusal), qPrintable(run.errors));
+        QStringList before = run.errors.chopped(refusal.size()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        before.removeAll(QStringLiteral("Authorization required, but no authorization protocol specified"));
+        QVERIFY2(before.isEmpty(), qPrintable(run.errors));
+    }
 }
 
 QTEST_MAIN(TestCommandLine)

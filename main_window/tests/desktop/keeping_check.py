@@ -73,6 +73,10 @@ def hammer(process, app, plot, title, action):
 
 def main():
     program = sys.argv[1]
+    # Under AddressSanitizer freed memory is held back for a while, which
+    # would read as growth: held back as little as it allows here.
+    if "ASAN_OPTIONS" in os.environ:
+        os.environ["ASAN_OPTIONS"] += ":quarantine_size_mb=1:thread_local_quarantine_size_kb=64"
     process = start_program(program)
     app = find_application(process)
     plot = find(app, "image", "Graf kmitov")
