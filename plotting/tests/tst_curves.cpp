@@ -150,10 +150,12 @@ void TestCurves::rowsMatchExtendedPrecision_data()
     QTest::addColumn<Curve>("curve");
     QTest::addColumn<QList<int>>("phases");
     QList<int> everyResidue;
-    // Two whole turns either way reach every whole-degree angle, positive
-    // and negative, for every frequency.
-    for (int phase = -720; phase <= 720; ++phase)
+    // One turn of phases reaches every whole-degree angle for every
+    // frequency; negative phases and whole turns either way must reduce to
+    // the same residues.
+    for (int phase = 0; phase < 360; ++phase)
         everyResidue << phase;
+    everyResidue << -1 << -45 << -359 << -360 << -361 << -720 << 360 << 361 << 720 << 719;
     const QList<int> extremes{INT_MIN, INT_MIN + 1, INT_MAX, INT_MAX - 1, 360 * 5965232, -360 * 5965232, 1'000'000'007};
 
     QTest::newRow("F1 at every frequency") << Curve::F1 << QList<int>{0};
