@@ -30,6 +30,10 @@ ApplicationSetup::ApplicationSetup()
     if (extraTranslation_.load(QStringLiteral(":/i18n/qt_extra_sk.qm")))
         QCoreApplication::installTranslator(&extraTranslation_);
 
+    // Lets the desktop match the window to its menu entry and icon (on
+    // Wayland it is the window's app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral(VLNOPLET_APP_ID));
+
     const QFont face = plotting::designFont(plotting::Smoothing::Antialiased);
     QApplication::setFont(face);
     QToolTip::setFont(face);

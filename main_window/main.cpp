@@ -52,8 +52,6 @@ int main(int argc, char **argv)
     const QtMessageHandler usual = qInstallMessageHandler(startupMessages);
     QApplication application(argc, argv);
     qInstallMessageHandler(usual);
-    // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(VLNOPLET_APP_ID));
     const ApplicationSetup setup;
     TForm1 Form1;
     Form1.show();

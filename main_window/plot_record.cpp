@@ -14,11 +14,12 @@ std::string phaseText(int phase)
 // "7 starších príkazov vynechaných".
 std::string leftOutText(std::size_t count)
 {
-    const std::size_t lastTwo = count % 100;
+    // From 5 on, and for every number past 20 written as one word
+    // ("dvadsaťjeden"), the genitive plural.
     const char *words = "starších príkazov vynechaných";
     if (count == 1)
         words = "starší príkaz vynechaný";
-    else if (count >= 2 && count <= 4 && !(lastTwo >= 12 && lastTwo <= 14))
+    else if (count >= 2 && count <= 4)
         words = "staršie príkazy vynechané";
     return std::to_string(count) + " " + words;
 }

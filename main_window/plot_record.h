@@ -27,7 +27,6 @@ public:
     std::string sentence() const;
     // The newest entry, empty when there is none.
     std::string lastEntry() const;
-    std::size_t leftOut() const { return leftOut_; }
 
 private:
     void add(std::string entry);

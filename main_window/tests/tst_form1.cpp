@@ -91,6 +91,7 @@ private slots:
     void anEmptiedFieldDrawsWithOne();
     void phaseIsUsedAsTyped();
     void phaseBeyond32BitsReadsZero();
+    void arrowKeysStepWithinTheRange();
     void enterInAFieldPressesNothing();
     void curvesPileUpUntilCleared();
     void resizingMovesNothingAndClearingStillWhitensAll();
@@ -104,6 +105,8 @@ void TestForm1::windowHasItsCaptionSizeAndFont()
     Window window;
     QCOMPARE(window.form->windowTitle(), QStringLiteral("Vlnoplet kmitov"));
     QCOMPARE(window.form->size(), QSize(742, 525));
+    // Asked for at (6, 8) on the screen; the frame is the window manager's.
+    QCOMPARE(window.form->pos(), QPoint(6, 8));
     QVERIFY(window.show());
     QTRY_VERIFY(!window.form->windowIcon().isNull());
     QCOMPARE(window.form->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
@@ -391,6 +394,22 @@ void TestForm1::phaseBeyond32BitsReadsZero()
     plotting::PlotSurface expected = freshSurface();
     plotting::drawF2Curve(expected, 1, 0);
     QCOMPARE(window.picture(), expected.image());
+}
+
+void TestForm1::arrowKeysStepWithinTheRange()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.type("ff1", QStringLiteral("20"));
+    QTest::keyClick(window.field("ff1"), Qt::Key_Up);
+    QCOMPARE(window.text("ff1"), QStringLiteral("20"));
+    QTest::keyClick(window.field("ff1"), Qt::Key_Down);
+    QCOMPARE(window.text("ff1"), QStringLiteral("19"));
+    window.type("ff2", QStringLiteral("1"));
+    QTest::keyClick(window.field("ff2"), Qt::Key_Down);
+    QCOMPARE(window.text("ff2"), QStringLiteral("1"));
+    QTest::keyClick(window.field("ff2"), Qt::Key_Up);
+    QCOMPARE(window.text("ff2"), QStringLiteral("2"));
 }
 
 void TestForm1::enterInAFieldPressesNothing()

@@ -921,6 +921,9 @@ void TestKeepPicture::qtsOwnTextsAreSlovak()
     QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source)), slovak);
     // One accelerator at most.
     QVERIFY(slovak.count(QLatin1Char('&')) <= 1);
+    // The window names its desktop entry, so the desktop (and Wayland's app
+    // id) matches it to the menu entry and its icon.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("sk.vlnoplet.VlnopletKmitov"));
 }
 
 int main(int argc, char **argv)

@@ -81,6 +81,12 @@ void TestPlotRecord::tellsWhatThePlotShows_data()
         r.addAxes();
         r.clear();
     }) << QStringLiteral("Graf je prázdny.") << QString();
+    QTest::newRow("clearing forgets the commands left out") << Commands([](PlotRecord &r) {
+        for (int i = 0; i < 60; ++i)
+            r.addF2(1, i);
+        r.clear();
+        r.addF1(2);
+    }) << QStringLiteral("Graf: F1 (frekvencia 2).") << QStringLiteral("F1 (frekvencia 2)");
     QTest::newRow("drawing after clearing") << Commands([](PlotRecord &r) {
         r.addF1(2);
         r.clear();
@@ -105,7 +111,17 @@ void TestPlotRecord::keepsTheNewestEntriesAndCountsTheRest_data()
     QTest::addColumn<QString>("start");
     QTest::newRow("exactly the bound") << 50 << QStringLiteral("Graf: F1 (frekvencia 1); F1 (frekvencia 2); ");
     QTest::newRow("one past it") << 51 << QStringLiteral("Graf: 1 starší príkaz vynechaný; F1 (frekvencia 2); ");
+    QTest::newRow("two past it") << 52 << QStringLiteral("Graf: 2 staršie príkazy vynechané; F1 (frekvencia 3); ");
     QTest::newRow("three past it") << 53 << QStringLiteral("Graf: 3 staršie príkazy vynechané; F1 (frekvencia 4); ");
+    QTest::newRow("four past it") << 54 << QStringLiteral("Graf: 4 staršie príkazy vynechané; F1 (frekvencia 5); ");
+    QTest::newRow("five past it") << 55 << QStringLiteral("Graf: 5 starších príkazov vynechaných; F1 (frekvencia 6); ");
+    QTest::newRow("eleven past it") << 61 << QStringLiteral("Graf: 11 starších príkazov vynechaných; ");
+    // Written as one word ("dvadsaťjeden", "tridsaťdva"), a number past 20
+    // takes the genitive plural, whatever its last digit.
+    QTest::newRow("twenty-one past it") << 71 << QStringLiteral("Graf: 21 starších príkazov vynechaných; ");
+    QTest::newRow("twenty-two past it") << 72 << QStringLiteral("Graf: 22 starších príkazov vynechaných; ");
+    QTest::newRow("thirty-one past it") << 81 << QStringLiteral("Graf: 31 starších príkazov vynechaných; ");
+    QTest::newRow("a hundred and one past it") << 151 << QStringLiteral("Graf: 101 starších príkazov vynechaných; ");
     QTest::newRow("twelve past it") << 62 << QStringLiteral("Graf: 12 starších príkazov vynechaných; F1 (frekvencia 13); ");
     QTest::newRow("a long session") << 100'000 << QStringLiteral("Graf: 99950 starších príkazov vynechaných; ");
 }
