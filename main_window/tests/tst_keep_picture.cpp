@@ -244,6 +244,8 @@ private slots:
     void thePrintDialogTurnsAwayPipesAndDevices_data();
     void thePrintDialogTurnsAwayPipesAndDevices();
     void cancellingSavesNothingAndNoSettingsAreKept();
+    void aNameWithoutExtensionAsksBeforeReplacing();
+    void cancellingThePrintDialogPrintsNothing();
     void printingPutsTheSharpPictureAndCaptionOnAPage();
     void shortcutsWorkFromButtonsAndFields_data();
     void shortcutsWorkFromButtonsAndFields();
@@ -584,6 +586,55 @@ void TestKeepPicture::thePrintDialogTurnsAwayPipesAndDevices()
     QCOMPARE(message, QStringLiteral("Do „%1“ sa nedá tlačiť: %2.").arg(path, reason));
     QVERIFY(stillOpen);
     QCOMPARE(entriesOf(work.path()), before);
+}
+
+void TestKeepPicture::aNameWithoutExtensionAsksBeforeReplacing()
+{
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("graf.png"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    Window window;
+    window.click("F1");
+    QStringList asked;
+    window.answerDialogs([&](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        QTimer::singleShot(0, files, [&asked] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                asked << box->text();
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        // "graf" typed: the dialog adds ".png" and asks before replacing.
+        files->selectFile(folder.filePath(QStringLiteral("graf")));
+        static_cast<QDialog *>(files)->accept();
+        files->reject();
+    });
+    window.form->keeper().save();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral("graf.png")), qPrintable(asked.first()));
+    QCOMPARE(contentsOf(existing), QByteArray("earlier"));
+}
+
+void TestKeepPicture::cancellingThePrintDialogPrintsNothing()
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("tlac.pdf"));
+    Window window;
+    window.click("F1");
+    window.answerDialogs([&](QDialog *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        QVERIFY(print);
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(pdf);
+        print->reject();
+    });
+    window.form->keeper().print();
+    QVERIFY(QDir(folder.path()).isEmpty());
 }
 
 void TestKeepPicture::cancellingSavesNothingAndNoSettingsAreKept()
