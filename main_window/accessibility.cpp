@@ -3,7 +3,7 @@
 
 #include "accessibility.h"
 
-#include "plot_view.h"
+#include "rounding.h"
 #include "spin_edit.h"
 
 #include <QAccessibleWidget>
@@ -57,9 +57,10 @@ public:
         const double wanted = value.toDouble(&ok);
         if (!ok || std::isnan(wanted))
             return;
-        // The nearest whole number, halves to even, within the field's range.
-        const double limited = std::clamp(std::nearbyint(wanted), double(field()->minimum()), double(field()->maximum()));
-        field()->setValue(static_cast<int>(limited));
+        // Within the field's range, whose bounds are whole numbers, then the
+        // nearest whole number, halves to even.
+        const double limited = std::clamp(wanted, double(field()->minimum()), double(field()->maximum()));
+        field()->setValue(plotting::roundHalfEven(limited));
     }
 
     // Actions

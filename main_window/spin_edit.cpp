@@ -3,7 +3,6 @@
 
 #include "spin_edit.h"
 
-#include "accessibility.h"
 #include "field_text.h"
 
 #include <QAccessible>
@@ -75,7 +74,6 @@ SpinEdit::SpinEdit(QWidget *parent)
 {
     setStyle(repeatTimingStyle());
     setValue(0);
-    accessibility::install();
     // A screen reader speaks the new value however it changed.
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
         if (!QAccessible::isActive())

@@ -12,20 +12,11 @@ namespace plotting {
 
 namespace {
 
-// Desktop system-colour indices and the palette roles that play their part.
+// The desktop system colours the program names, by index, and the palette
+// roles that play their part.
 constexpr std::array systemColorRoles{
-    std::pair{5u, QPalette::Base},             // window background
-    std::pair{8u, QPalette::WindowText},       // window text
-    std::pair{13u, QPalette::Highlight},       // selection
-    std::pair{14u, QPalette::HighlightedText}, // selected text
-    std::pair{15u, QPalette::Button},          // button face
-    std::pair{16u, QPalette::Dark},            // button shadow
-    std::pair{18u, QPalette::ButtonText},      // button text
-    std::pair{20u, QPalette::Light},           // button highlight
-    std::pair{21u, QPalette::Shadow},          // dark 3-D shadow
-    std::pair{22u, QPalette::Midlight},        // 3-D light
-    std::pair{23u, QPalette::ToolTipText},     // hint text
-    std::pair{24u, QPalette::ToolTipBase},     // hint background
+    std::pair{8u, QPalette::WindowText}, // window text
+    std::pair{15u, QPalette::Button},    // button face
 };
 
 } // namespace

@@ -29,6 +29,9 @@ inline constexpr TColor clWhite{0xFFFFFF};
 inline constexpr TColor clBtnFace{0x8000000F};
 inline constexpr TColor clWindowText{0x80000008};
 
+// The brush that fills rectangles and the cells of text; it never changes.
+inline constexpr TColor BrushColor = clWhite;
+
 constexpr bool isSystemColor(TColor color)
 {
     return (color.value >> 24) == 0x80;

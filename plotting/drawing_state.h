@@ -14,7 +14,6 @@ namespace plotting {
 struct DrawingState {
     int penWidth = 1;
     TColor penColor = clBlack;
-    TColor brushColor = clWhite;
     TColor fontColor = clWindowText;
     QPoint currentPosition;
 };

@@ -108,7 +108,7 @@ void PlotSurface::textOut(int x, int y, const QString &text)
 
     const std::int64_t right = std::int64_t(x) + advance;
     const std::int64_t bottom = std::int64_t(y) + LabelCellHeight;
-    raster::PixelWriter cell(image_, resolved(state_.brushColor));
+    raster::PixelWriter cell(image_, resolved(BrushColor));
     cell.fill(x, y, right - 1, bottom - 1);
 
     // Past this point the cell overlaps the image, so every coordinate
@@ -128,7 +128,7 @@ void PlotSurface::rectangle(int x1, int y1, int x2, int y2)
     if (left == right || top == bottom)
         return;
 
-    raster::PixelWriter inside(image_, resolved(state_.brushColor));
+    raster::PixelWriter inside(image_, resolved(BrushColor));
     inside.fill(std::int64_t(left) + 1, std::int64_t(top) + 1, std::int64_t(right) - 2, std::int64_t(bottom) - 2);
     raster::PixelWriter outline(image_, resolved(state_.penColor));
     raster::rectangleOutline(outline, {left, top}, {right, bottom}, state_.penWidth);

@@ -57,7 +57,6 @@ void TestPlotSurface::startsWhiteWithThinBlackPen()
     QCOMPARE(count(surface.image(), surface.image().rect(), White), 613 * 509);
     QCOMPARE(surface.state().penWidth, 1);
     QVERIFY(surface.state().penColor == plotting::clBlack);
-    QVERIFY(surface.state().brushColor == plotting::clWhite);
     QVERIFY(surface.state().fontColor == plotting::clWindowText);
 }
 
