@@ -223,7 +223,7 @@ void TForm1::F1Click()
 {
     const int f1 = ff1->value();
     plotting::drawF1Curve(*PlotCanvas, f1);
-    record_.addF1(f1);
+    record_.add(Command::f1Curve(f1), PlotCanvas->state());
     drawn();
 }
 
@@ -232,7 +232,7 @@ void TForm1::sinusClick()
     const int f2 = ff2->value();
     const int phase = faza->value();
     plotting::drawF2Curve(*PlotCanvas, f2, phase);
-    record_.addF2(f2, phase);
+    record_.add(Command::f2Curve(f2, phase), PlotCanvas->state());
     drawn();
 }
 
@@ -242,21 +242,21 @@ void TForm1::VysledokClick()
     const int f2 = ff2->value();
     const int phase = faza->value();
     plotting::drawResultCurve(*PlotCanvas, f1, f2, phase);
-    record_.addResult(f1, f2, phase);
+    record_.add(Command::sumCurve(f1, f2, phase), PlotCanvas->state());
     drawn();
 }
 
 void TForm1::suradniceClick()
 {
     plotting::drawAxes(*PlotCanvas);
-    record_.addAxes();
+    record_.add(Command::axes(), PlotCanvas->state());
     drawn();
 }
 
 void TForm1::zmazatClick()
 {
     plotting::clearPlot(*PlotCanvas);
-    record_.clear();
+    record_.add(Command::clearing(), PlotCanvas->state());
     drawn();
 }
 

@@ -26,30 +26,38 @@ std::string leftOutText(std::size_t count)
 
 } // namespace
 
-void PlotRecord::addF1(int f1)
+std::string PlotRecord::words(const Command &command)
 {
-    add("F1 (frekvencia " + std::to_string(f1) + ")");
+    switch (command.kind) {
+    case Command::Kind::F1:
+        return "F1 (frekvencia " + std::to_string(command.f1) + ")";
+    case Command::Kind::F2:
+        return "F2 (frekvencia " + std::to_string(command.f2) + ", " + phaseText(command.phase) + ")";
+    case Command::Kind::Sum:
+        return "súčet (frekvencie " + std::to_string(command.f1) + " a " + std::to_string(command.f2) + ", " +
+               phaseText(command.phase) + ")";
+    case Command::Kind::Axes:
+        return "súradnicové osi";
+    case Command::Kind::Clearing:
+        break;
+    }
+    return "zmazanie";
 }
 
-void PlotRecord::addF2(int f2, int phase)
+void PlotRecord::add(const Command &command, const plotting::DrawingState &after)
 {
-    add("F2 (frekvencia " + std::to_string(f2) + ", " + phaseText(phase) + ")");
-}
-
-void PlotRecord::addResult(int f1, int f2, int phase)
-{
-    add("súčet (frekvencie " + std::to_string(f1) + " a " + std::to_string(f2) + ", " + phaseText(phase) + ")");
-}
-
-void PlotRecord::addAxes()
-{
-    add("súradnicové osi");
-}
-
-void PlotRecord::clear()
-{
-    entries_.clear();
-    leftOut_ = 0;
+    if (command.kind == Command::Kind::Clearing) {
+        entries_.clear();
+        leftOut_ = 0;
+        return;
+    }
+    if (!entries_.empty() && entries_.back().command == command)
+        return;
+    entries_.push_back({command, after});
+    if (entries_.size() > Kept) {
+        entries_.pop_front();
+        ++leftOut_;
+    }
 }
 
 std::string PlotRecord::sentence() const
@@ -60,23 +68,11 @@ std::string PlotRecord::sentence() const
     if (leftOut_ > 0)
         text += leftOutText(leftOut_) + "; ";
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        text += (i ? "; " : "") + entries_[i];
+        text += (i ? "; " : "") + words(entries_[i].command);
     return text + ".";
 }
 
 std::string PlotRecord::lastEntry() const
 {
-    return entries_.empty() ? std::string() : entries_.back();
-}
-
-void PlotRecord::add(std::string entry)
-{
-    // The same command again with the same inputs draws nothing new.
-    if (!entries_.empty() && entries_.back() == entry)
-        return;
-    entries_.push_back(std::move(entry));
-    if (entries_.size() > Kept) {
-        entries_.pop_front();
-        ++leftOut_;
-    }
+    return entries_.empty() ? std::string() : words(entries_.back().command);
 }

@@ -3,34 +3,65 @@
 
 #pragma once
 
+#include "drawing_state.h"
+
 #include <cstddef>
 #include <deque>
 #include <string>
 
-// What the plot shows, in words: the drawing commands run since the start
-// or the last clearing, each with the inputs it read, as Slovak text. It
-// describes the picture for saving, copying, printing and screen readers;
-// no command reads it, and nothing is drawn from it.
+// One drawing command with the inputs it read.
+struct Command {
+    enum class Kind { F1, F2, Sum, Axes, Clearing };
+
+    Kind kind = Kind::Clearing;
+    int f1 = 0;
+    int f2 = 0;
+    int phase = 0;
+
+    static constexpr Command f1Curve(int f1) { return {Kind::F1, f1, 0, 0}; }
+    static constexpr Command f2Curve(int f2, int phase) { return {Kind::F2, 0, f2, phase}; }
+    static constexpr Command sumCurve(int f1, int f2, int phase) { return {Kind::Sum, f1, f2, phase}; }
+    static constexpr Command axes() { return {Kind::Axes, 0, 0, 0}; }
+    static constexpr Command clearing() { return {Kind::Clearing, 0, 0, 0}; }
+
+    bool isCurve() const { return kind == Kind::F1 || kind == Kind::F2 || kind == Kind::Sum; }
+
+    friend bool operator==(const Command &, const Command &) = default;
+};
+
+// What the plot shows: the drawing commands run since the start or the last
+// clearing, each with the inputs it read and the drawing state it left, and
+// the same in Slovak words. It describes the picture for saving, copying,
+// printing and screen readers; no command reads it, and nothing is drawn
+// from it.
 class PlotRecord {
 public:
     // The most recent entries kept; earlier ones are only counted.
     static constexpr std::size_t Kept = 50;
 
-    void addF1(int f1);
-    void addF2(int f2, int phase);
-    void addResult(int f1, int f2, int phase);
-    void addAxes();
-    // The clearing command whitens the whole plot, so nothing is left to tell.
-    void clear();
+    struct Entry {
+        Command command;
+        plotting::DrawingState after;
+    };
+
+    // The command just run and the state it left. The same command again
+    // with the same inputs draws nothing new and is kept once; clearing
+    // whitens the whole plot, so nothing is left to tell.
+    void add(const Command &command, const plotting::DrawingState &after = {});
+
+    const std::deque<Entry> &entries() const { return entries_; }
+    // How many earlier entries are only counted.
+    std::size_t leftOut() const { return leftOut_; }
 
     // "Graf: F1 (frekvencia 9); súradnicové osi." or "Graf je prázdny."
     std::string sentence() const;
-    // The newest entry, empty when there is none.
+    // The newest entry in words, empty when there is none.
     std::string lastEntry() const;
 
-private:
-    void add(std::string entry);
+    // A command in the record's words: "F1 (frekvencia 9)".
+    static std::string words(const Command &command);
 
-    std::deque<std::string> entries_;
+private:
+    std::deque<Entry> entries_;
     std::size_t leftOut_ = 0;
 };

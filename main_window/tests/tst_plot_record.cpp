@@ -40,57 +40,57 @@ void TestPlotRecord::tellsWhatThePlotShows_data()
     QTest::addColumn<QString>("last");
 
     QTest::newRow("nothing drawn") << Commands([](PlotRecord &) {}) << QStringLiteral("Graf je prázdny.") << QString();
-    QTest::newRow("F1") << Commands([](PlotRecord &r) { r.addF1(9); }) << QStringLiteral("Graf: F1 (frekvencia 9).")
+    QTest::newRow("F1") << Commands([](PlotRecord &r) { r.add(Command::f1Curve(9)); }) << QStringLiteral("Graf: F1 (frekvencia 9).")
                         << QStringLiteral("F1 (frekvencia 9)");
     QTest::newRow("every command")
         << Commands([](PlotRecord &r) {
-               r.addF1(9);
-               r.addF2(10, 90);
-               r.addResult(9, 10, 90);
-               r.addAxes();
+               r.add(Command::f1Curve(9));
+               r.add(Command::f2Curve(10, 90));
+               r.add(Command::sumCurve(9, 10, 90));
+               r.add(Command::axes());
            })
         << QStringLiteral("Graf: F1 (frekvencia 9); F2 (frekvencia 10, fáza 90°); súčet (frekvencie 9 a 10, fáza 90°); "
                           "súradnicové osi.")
         << QStringLiteral("súradnicové osi");
-    QTest::newRow("a negative phase") << Commands([](PlotRecord &r) { r.addF2(3, -45); })
+    QTest::newRow("a negative phase") << Commands([](PlotRecord &r) { r.add(Command::f2Curve(3, -45)); })
                                       << QStringLiteral("Graf: F2 (frekvencia 3, fáza -45°).")
                                       << QStringLiteral("F2 (frekvencia 3, fáza -45°)");
-    QTest::newRow("the lowest phase") << Commands([](PlotRecord &r) { r.addResult(1, 20, INT_MIN); })
+    QTest::newRow("the lowest phase") << Commands([](PlotRecord &r) { r.add(Command::sumCurve(1, 20, INT_MIN)); })
                                       << QStringLiteral("Graf: súčet (frekvencie 1 a 20, fáza -2147483648°).")
                                       << QStringLiteral("súčet (frekvencie 1 a 20, fáza -2147483648°)");
     QTest::newRow("the same command again is listed once")
         << Commands([](PlotRecord &r) {
-               r.addF1(4);
-               r.addF1(4);
-               r.addAxes();
-               r.addAxes();
+               r.add(Command::f1Curve(4));
+               r.add(Command::f1Curve(4));
+               r.add(Command::axes());
+               r.add(Command::axes());
            })
         << QStringLiteral("Graf: F1 (frekvencia 4); súradnicové osi.") << QStringLiteral("súradnicové osi");
     QTest::newRow("with other inputs it is listed again")
         << Commands([](PlotRecord &r) {
-               r.addF2(4, 0);
-               r.addF2(4, 360);
-               r.addF1(4);
-               r.addF2(4, 0);
+               r.add(Command::f2Curve(4, 0));
+               r.add(Command::f2Curve(4, 360));
+               r.add(Command::f1Curve(4));
+               r.add(Command::f2Curve(4, 0));
            })
         << QStringLiteral("Graf: F2 (frekvencia 4, fáza 0°); F2 (frekvencia 4, fáza 360°); F1 (frekvencia 4); "
                           "F2 (frekvencia 4, fáza 0°).")
         << QStringLiteral("F2 (frekvencia 4, fáza 0°)");
     QTest::newRow("clearing empties it") << Commands([](PlotRecord &r) {
-        r.addF1(2);
-        r.addAxes();
-        r.clear();
+        r.add(Command::f1Curve(2));
+        r.add(Command::axes());
+        r.add(Command::clearing());
     }) << QStringLiteral("Graf je prázdny.") << QString();
     QTest::newRow("clearing forgets the commands left out") << Commands([](PlotRecord &r) {
         for (int i = 0; i < 60; ++i)
-            r.addF2(1, i);
-        r.clear();
-        r.addF1(2);
+            r.add(Command::f2Curve(1, i));
+        r.add(Command::clearing());
+        r.add(Command::f1Curve(2));
     }) << QStringLiteral("Graf: F1 (frekvencia 2).") << QStringLiteral("F1 (frekvencia 2)");
     QTest::newRow("drawing after clearing") << Commands([](PlotRecord &r) {
-        r.addF1(2);
-        r.clear();
-        r.addF1(2);
+        r.add(Command::f1Curve(2));
+        r.add(Command::clearing());
+        r.add(Command::f1Curve(2));
     }) << QStringLiteral("Graf: F1 (frekvencia 2).") << QStringLiteral("F1 (frekvencia 2)");
 }
 
@@ -133,7 +133,7 @@ void TestPlotRecord::keepsTheNewestEntriesAndCountsTheRest()
     // Each with another frequency, so no two neighbours are equal.
     const QString sentence = sentenceOf([commands](PlotRecord &record) {
         for (int i = 1; i <= commands; ++i)
-            record.addF1(i);
+            record.add(Command::f1Curve(i));
     });
     QVERIFY2(sentence.startsWith(start), qPrintable(sentence));
     QCOMPARE(sentence.count(QLatin1Char(';')), commands > 50 ? 50 : 49);
