@@ -29,38 +29,7 @@ using namespace pixel_facts;
 
 using window_support::child;
 
-struct Window {
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-
-    bool show()
-    {
-        form->show();
-        return QTest::qWaitForWindowActive(form.get());
-    }
-
-    PlotView *plot() const { return child<PlotView>(*form, "Image1"); }
-    const QImage &picture() const { return plot()->surface()->image(); }
-    SpinEdit *field(const char *name) const { return child<SpinEdit>(*form, name); }
-    QString text(const char *name) const { return field(name)->text(); }
-
-    void click(const char *button) const
-    {
-        QPushButton *target = child<QPushButton>(*form, button);
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
-    }
-
-    // Puts `text` in a field the way a person does: click in, select all, type.
-    void type(const char *name, const QString &text) const
-    {
-        SpinEdit *target = field(name);
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(8, target->height() / 2));
-        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(target, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(target, text);
-    }
-};
+using window_support::Window;
 
 plotting::PlotSurface freshSurface()
 {
@@ -130,22 +99,10 @@ void TestForm1::controlsSitWhereTheyBelong_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Image1") << "Image1" << "PlotView" << QRect(112, 4, 613, 509) << QString();
-    QTest::newRow("Label1") << "Label1" << "QLabel" << QRect(44, 84, 64, 13) << QStringLiteral("Fáza [stupne]");
-    QTest::newRow("Label2") << "Label2" << "QLabel" << QRect(8, 132, 53, 13) << QStringLiteral("Frekvencie");
-    QTest::newRow("Label3") << "Label3" << "QLabel" << QRect(24, 152, 12, 13) << QStringLiteral("F1");
-    QTest::newRow("Label4") << "Label4" << "QLabel" << QRect(24, 176, 12, 13) << QStringLiteral("F2");
-    QTest::newRow("sinus") << "sinus" << "QPushButton" << QRect(4, 84, 37, 37) << QStringLiteral("F2");
-    QTest::newRow("zmazat") << "zmazat" << "QPushButton" << QRect(4, 440, 101, 29) << QStringLiteral("Zmazať");
-    QTest::newRow("suradnice") << "suradnice" << "QPushButton" << QRect(4, 264, 101, 29)
-                               << QStringLiteral("Súradnicové osi");
-    QTest::newRow("faza") << "faza" << "SpinEdit" << QRect(44, 100, 65, 22) << QStringLiteral("0");
-    QTest::newRow("Koniec") << "Koniec" << "QPushButton" << QRect(4, 480, 101, 29) << QStringLiteral("Koniec");
-    QTest::newRow("F1") << "F1" << "QPushButton" << QRect(4, 48, 37, 29) << QStringLiteral("F1");
-    QTest::newRow("Vysledok") << "Vysledok" << "QPushButton" << QRect(4, 220, 101, 29)
-                              << QStringLiteral("Vysledok");
-    QTest::newRow("ff1") << "ff1" << "SpinEdit" << QRect(40, 148, 49, 22) << QStringLiteral("1");
-    QTest::newRow("ff2") << "ff2" << "SpinEdit" << QRect(40, 172, 49, 22) << QStringLiteral("1");
+    for (const window_support::ExpectedControl &control : window_support::expectedControls())
+        QTest::newRow(qPrintable(control.name)) << control.name << control.className << control.geometry
+                                                << (control.className == QLatin1String("PlotView") ? QString()
+                                                                                                    : control.text);
 }
 
 void TestForm1::controlsSitWhereTheyBelong()
@@ -208,7 +165,11 @@ void TestForm1::tabVisitsTheControlsInOrder()
 {
     Window window;
     QVERIFY(window.show());
-    const QStringList order{"sinus", "zmazat", "suradnice", "faza", "Koniec", "F1", "Vysledok", "ff1", "ff2"};
+    QStringList order(9);
+    for (const window_support::ExpectedControl &control : window_support::expectedControls()) {
+        if (control.tabOrder >= 0)
+            order[control.tabOrder] = control.name;
+    }
     child<QWidget>(*window.form, "sinus")->setFocus();
     for (int i = 0; i <= order.size(); ++i) {
         const QString expected = order[i % order.size()];
@@ -481,35 +442,15 @@ void TestForm1::everyControlHasItsAccessibleNameAndRole()
 {
     Window window;
     QVERIFY(window.show());
-    struct Expected {
-        const char *name;
-        QAccessible::Role role;
-    };
-    const QHash<QString, Expected> controls{
-        {"Image1", {"Graf kmitov", QAccessible::Graphic}},
-        {"Label1", {"Fáza [stupne]", QAccessible::StaticText}},
-        {"Label2", {"Frekvencie", QAccessible::StaticText}},
-        {"Label3", {"F1", QAccessible::StaticText}},
-        {"Label4", {"F2", QAccessible::StaticText}},
-        {"sinus", {"F2", QAccessible::Button}},
-        {"zmazat", {"Zmazať", QAccessible::Button}},
-        {"suradnice", {"Súradnicové osi", QAccessible::Button}},
-        {"faza", {"Fáza v stupňoch", QAccessible::SpinBox}},
-        {"Koniec", {"Koniec", QAccessible::Button}},
-        {"F1", {"F1", QAccessible::Button}},
-        {"Vysledok", {"Vysledok", QAccessible::Button}},
-        {"ff1", {"Frekvencia F1", QAccessible::SpinBox}},
-        {"ff2", {"Frekvencia F2", QAccessible::SpinBox}},
-    };
     // A label is named by the text it shows; controls of one role have
     // distinct names, so each can be told from the others.
     QSet<QPair<QString, int>> seen;
-    for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(child<QWidget>(*window.form, qPrintable(it.key())));
+    for (const window_support::ExpectedControl &control : window_support::expectedControls()) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(child<QWidget>(*window.form, qPrintable(control.name)));
         QVERIFY(accessible);
         const QString name = accessible->text(QAccessible::Name);
-        QCOMPARE(name, QString::fromUtf8(it.value().name));
-        QCOMPARE(accessible->role(), it.value().role);
+        QCOMPARE(name, control.accessibleName);
+        QCOMPARE(accessible->role(), control.role);
         QVERIFY2(!seen.contains({name, int(accessible->role())}), qPrintable(name));
         seen.insert({name, int(accessible->role())});
     }
@@ -547,9 +488,8 @@ void TestForm1::screenReadersFindEveryControl()
     QStringList reached;
     for (int i = 0; i < form->childCount(); ++i)
         reached << form->child(i)->object()->objectName();
-    for (const char *name : {"Image1", "Label1", "Label2", "Label3", "Label4", "sinus", "zmazat", "suradnice", "faza",
-                             "Koniec", "F1", "Vysledok", "ff1", "ff2"})
-        QVERIFY2(reached.contains(QLatin1String(name)), name);
+    for (const window_support::ExpectedControl &control : window_support::expectedControls())
+        QVERIFY2(reached.contains(control.name), qPrintable(control.name));
     // The fields tell their value.
     QCOMPARE(QAccessible::queryAccessibleInterface(window.field("ff1"))->text(QAccessible::Value), QStringLiteral("1"));
 }

@@ -49,7 +49,7 @@
 #include <functional>
 #include <memory>
 
-using namespace window_support;
+using window_support::child;
 
 namespace {
 
@@ -60,28 +60,9 @@ struct Drawing {
     int phase;
 };
 
-class Window {
-public:
-    Window()
-    {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    QPushButton *button(const char *name) const { return child<QPushButton>(*form, name); }
-    SpinEdit *field(const char *name) const { return child<SpinEdit>(*form, name); }
-    const QImage &picture() const { return child<PlotView>(*form, "Image1")->surface()->image(); }
-
-    void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
-
-    void type(const char *name, const QString &text) const
-    {
-        SpinEdit *target = field(name);
-        target->setFocus();
-        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(target, text);
-    }
-
+// The window with the keeping's helpers: drawing the same steps as
+// plot-render, and answering the dialogs it opens.
+struct Window : window_support::Window {
     void draw(const Drawing &drawing) const
     {
         type("ff1", QString::number(drawing.f1));
@@ -94,14 +75,12 @@ public:
     }
 
     // Runs `answer` on each dialog the window opens, then lets it run.
-    void answerDialogs(std::function<void(QDialog *)> answer)
+    void answerDialogs(std::function<void(QDialog *)> answer) const
     {
         QObject::connect(&form->keeper(), &PictureKeeper::dialogOpened, form.get(), [answer](QDialog *dialog) {
             QTimer::singleShot(0, dialog, [dialog, answer] { answer(dialog); });
         });
     }
-
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
 };
 
 // plot-render's picture of the same steps.
@@ -262,6 +241,7 @@ private slots:
 void TestKeepPicture::plotMenuOffersItsEntriesWithShortcuts()
 {
     Window window;
+    QVERIFY(window.show());
     QStringList entries;
     QTimer::singleShot(0, [&entries] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -284,6 +264,7 @@ void TestKeepPicture::plotMenuOffersItsEntriesWithShortcuts()
 void TestKeepPicture::copyPutsThePictureAndItsDescription()
 {
     Window window;
+    QVERIFY(window.show());
     window.draw({9, 10, 90});
     QGuiApplication::clipboard()->clear();
     window.form->keeper().copy();
@@ -313,6 +294,7 @@ void TestKeepPicture::savingWritesThePictureWithItsDescription()
     QTemporaryDir folder;
     const Drawing drawing{9, 10, 90};
     Window window;
+    QVERIFY(window.show());
     window.draw(drawing);
     QString title;
     QStringList filters;
@@ -346,6 +328,7 @@ void TestKeepPicture::savingAnotherFormatIsRefused()
 {
     QTemporaryDir folder;
     Window window;
+    QVERIFY(window.show());
     window.click("F1");
     QString message;
     QStringList offered;
@@ -396,6 +379,7 @@ void TestKeepPicture::aFailedSaveSaysWhyAndKeepsTheEarlierFile()
         path = QStringLiteral("/sys/kernel/graf.png");
     }
     Window window;
+    QVERIFY(window.show());
     window.click("F1");
     QString message;
     QString offeredAgain;
@@ -469,6 +453,7 @@ void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile()
 
     // A picture of some 7 KiB, more than the 4 KiB left.
     Window window;
+    QVERIFY(window.show());
     window.draw({9, 10, 90});
     QString message;
     int fileDialogs = 0;
@@ -521,6 +506,7 @@ void TestKeepPicture::printingToAFileThatCannotBeWholeKeepsTheEarlierOne()
     QVERIFY(!earlier.isEmpty());
     const QStringList before = entriesOf(QFileInfo(pdf).path());
     Window window;
+    QVERIFY(window.show());
     window.draw({3, 4, 45});
     QString message;
     window.answerDialogs([&](QDialog *dialog) {
@@ -558,6 +544,7 @@ void TestKeepPicture::thePrintDialogTurnsAwayPipesAndDevices()
     QVERIFY(makeOddTarget(place, path));
     const QStringList before = entriesOf(work.path());
     Window window;
+    QVERIFY(window.show());
     window.click("F1");
     QString message;
     bool stillOpen = false;
@@ -598,6 +585,7 @@ void TestKeepPicture::aNameWithoutExtensionAsksBeforeReplacing()
         file.write("earlier");
     }
     Window window;
+    QVERIFY(window.show());
     window.click("F1");
     QStringList asked;
     window.answerDialogs([&](QDialog *dialog) {
@@ -625,6 +613,7 @@ void TestKeepPicture::cancellingThePrintDialogPrintsNothing()
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("tlac.pdf"));
     Window window;
+    QVERIFY(window.show());
     window.click("F1");
     window.answerDialogs([&](QDialog *dialog) {
         auto *print = qobject_cast<QPrintDialog *>(dialog);
@@ -672,6 +661,7 @@ void TestKeepPicture::printingPutsTheSharpPictureAndCaptionOnAPage()
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("tlac.pdf"));
     Window window;
+    QVERIFY(window.show());
     window.draw({3, 4, 45});
     window.answerDialogs([&](QDialog *dialog) {
         auto *print = qobject_cast<QPrintDialog *>(dialog);
@@ -761,6 +751,7 @@ void TestKeepPicture::shortcutsWorkFromButtonsAndFields()
     QFETCH(int, key);
     QFETCH(QString, dialog);
     Window window;
+    QVERIFY(window.show());
     window.click("F1");
     QString opened;
     window.answerDialogs([&](QDialog *shown) {
@@ -783,6 +774,7 @@ void TestKeepPicture::shortcutsWorkFromButtonsAndFields()
 void TestKeepPicture::fieldKeepsItsOwnCopy()
 {
     Window window;
+    QVERIFY(window.show());
     window.click("F1");
     window.type("ff1", QStringLiteral("17"));
     QTest::keyClick(window.field("ff1"), Qt::Key_A, Qt::ControlModifier);
@@ -811,6 +803,7 @@ void TestKeepPicture::menuKeyAndShiftF10OpenTheRightMenu()
     QFETCH(bool, shiftF10);
     QFETCH(QString, entry);
     Window window;
+    QVERIFY(window.show());
     QWidget *target = child(*window.form, qPrintable(focus));
     target->setFocus();
     QStringList entries;
@@ -854,6 +847,7 @@ void TestKeepPicture::returnAndEnterClickButtons()
     QFETCH(QString, button);
     QFETCH(int, key);
     Window window;
+    QVERIFY(window.show());
     QPushButton *target = window.button(qPrintable(button));
     target->setFocus();
     QSignalSpy clicked(target, &QPushButton::clicked);
@@ -875,6 +869,7 @@ void TestKeepPicture::dialogsShowNoEnglishWord()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     Window window;
+    QVERIFY(window.show());
     window.click("F1");
     QStringList english;
     QStringList faces;

@@ -5,6 +5,8 @@ over AT-SPI as a screen reader does: the tree, the fields' values, ranges and
 steps, hostile values, each button's Press, the plot's description and the
 announcements, the plot's menu opened twice. Prints the tree it reads."""
 
+import json
+import os
 import subprocess
 import sys
 
@@ -16,22 +18,9 @@ from atspi_support import (Failure, action_names, check, descendants, do_action,
 INT_MIN = -2147483648
 INT_MAX = 2147483647
 
-CONTROLS = [
-    ("image", "Graf kmitov"),
-    ("label", "Fáza [stupne]"),
-    ("label", "Frekvencie"),
-    ("label", "F1"),
-    ("label", "F2"),
-    ("push button", "F2"),
-    ("push button", "Zmazať"),
-    ("push button", "Súradnicové osi"),
-    ("spin button", "Fáza v stupňoch"),
-    ("push button", "Koniec"),
-    ("push button", "F1"),
-    ("push button", "Vysledok"),
-    ("spin button", "Frekvencia F1"),
-    ("spin button", "Frekvencia F2"),
-]
+# The window's controls in the order they are made, as the tests expect them.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "controls.json"), encoding="utf-8") as table:
+    CONTROLS = [(control["atspiRole"], control["accessibleName"]) for control in json.load(table)]
 
 
 def print_tree(node, depth=0):
