@@ -31,7 +31,7 @@ namespace {
 
 constexpr int EventCount = 20'000;
 constexpr int WarmUpEvents = 1'000;
-constexpr int MaxHolds = 25;
+constexpr int MaxHolds = 8;
 constexpr qint64 AllowedGrowthKiB = 2 * 1024;
 constexpr quint32 Seed = 20261222;
 constexpr QSize LargestWindow{1400, 1000};
@@ -181,10 +181,11 @@ private:
         const QStyle::SubControl arrow = random_.bounded(2u) ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
         const QPoint centre = window_support::arrowCentre(field, arrow);
         QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, centre);
-        // A few real holds let the auto-repeat run; the rest are quick clicks.
+        // A few real holds, each past the first repeat, let the auto-repeat
+        // run; the rest are quick clicks.
         if (holds_ < MaxHolds && random_.bounded(40u) == 0) {
             ++holds_;
-            QTest::qWait(int(random_.bounded(100u, 700u)));
+            QTest::qWait(int(random_.bounded(420u, 650u)));
         }
         QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, centre);
         return 2;

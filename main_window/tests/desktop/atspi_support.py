@@ -32,17 +32,33 @@ def find_application(process, name="vlnoplet", seconds=20):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         check(process.poll() is None, "the program ended at start with %s" % process.returncode)
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name and app.childCount > 0:
+        for app in children(pyatspi.Registry.getDesktop(0)):
+            if app.name == name and app.childCount > 0:
                 return app
         time.sleep(0.1)
     raise Failure("the program did not appear on the accessibility bus")
 
 
-def descendants(node):
-    for child in node:
-        if child is None:
+def children(node):
+    """The node's children that are there: while a window opens or closes,
+    the bus may name a child that is already gone (None, or an error when
+    it is asked for)."""
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for index in range(count):
+        try:
+            child = node.getChildAtIndex(index)
+            if child is not None:
+                child.getRoleName()
+                yield child
+        except Exception:
             continue
+
+
+def descendants(node):
+    for child in children(node):
         yield child
         yield from descendants(child)
 
@@ -51,8 +67,11 @@ def find(app, role, name, seconds=5):
     deadline = time.monotonic() + seconds
     while True:
         for node in descendants(app):
-            if node.getRoleName() == role and node.name == name:
-                return node
+            try:
+                if node.getRoleName() == role and node.name == name:
+                    return node
+            except Exception:
+                continue
         if time.monotonic() > deadline:
             raise Failure("no %s named %r" % (role, name))
         time.sleep(0.1)

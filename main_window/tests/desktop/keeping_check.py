@@ -11,7 +11,7 @@ import signal
 import sys
 import time
 
-from atspi_support import Failure, check, do_action, end_program, find, find_application, pump, run, start_program
+from atspi_support import Failure, check, children, do_action, end_program, find, find_application, pump, run, start_program
 
 CALLS = 2000
 
@@ -26,7 +26,7 @@ def status_of(pid):
 
 
 def dialogs(app):
-    return [child for child in app if child is not None and child.getRoleName() == "dialog"]
+    return [child for child in children(app) if child.getRoleName() == "dialog"]
 
 
 def left_behind(folder):

@@ -12,7 +12,7 @@ import sys
 
 import pyatspi
 
-from atspi_support import (Failure, action_names, check, descendants, do_action, end_program, find,
+from atspi_support import (Failure, action_names, check, children, descendants, do_action, end_program, find,
                            find_application, pump, relations, run, start_program, wait_for)
 
 INT_MIN = -2147483648
@@ -30,9 +30,8 @@ def print_tree(node, depth=0):
     for kind, targets in sorted(relations(node).items()):
         line += " %s=%r" % (kind, targets)
     print(line)
-    for child in node:
-        if child is not None:
-            print_tree(child, depth + 1)
+    for child in children(node):
+        print_tree(child, depth + 1)
 
 
 def value_of(field):
@@ -46,9 +45,10 @@ def main():
     print_tree(app)
 
     window = find(app, "filler", "Vlnoplet kmitov")
-    children = [(child.getRoleName(), child.name) for child in window if child.getRoleName() != "notification"]
-    check(children == CONTROLS, "the window's controls are %s" % children)
-    notifications = [child for child in window if child.getRoleName() == "notification"]
+    controls = [(child.getRoleName(), child.name) for child in children(window)
+                if child.getRoleName() != "notification"]
+    check(controls == CONTROLS, "the window's controls are %s" % controls)
+    notifications = [child for child in children(window) if child.getRoleName() == "notification"]
     check(len(notifications) == 1, "one notification object, found %d" % len(notifications))
     check(not notifications[0].getState().contains(pyatspi.STATE_FOCUSABLE), "the notification takes no focus")
 

@@ -10,7 +10,7 @@ import os
 import subprocess
 import sys
 
-from atspi_support import (Failure, check, do_action, end_program, find, find_application, pump, run, start_program,
+from atspi_support import (Failure, check, children, do_action, end_program, find, find_application, pump, run, start_program,
                            wait_for)
 
 STEPS = ["f1 9", "f2 10 90", "res 9 10 90", "axes"]
@@ -63,7 +63,7 @@ def main():
     do_action(plot, "Uložiť obrázok…")
     dialog = find(app, "dialog", "Uložiť obrázok", seconds=10)
     do_action(find(dialog, "push button", "Zrušiť"), "Press")
-    wait_for(lambda: all(child.name != "Uložiť obrázok" for child in app), "the save dialog did not close")
+    wait_for(lambda: all(child.name != "Uložiť obrázok" for child in children(app)), "the save dialog did not close")
     pump(0.5)
 
     subprocess.run(["weston-screenshooter"], cwd=folder, check=True, timeout=30)
