@@ -7,6 +7,7 @@
 #include "application_setup.h"
 #include "form1.h"
 #include "picture_keeper.h"
+#include "picture_output.h"
 #include "plot_view.h"
 #include "spin_edit.h"
 #include "window_support.h"
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -225,6 +227,8 @@ private slots:
     void cancellingSavesNothingAndNoSettingsAreKept();
     void aNameWithoutExtensionAsksBeforeReplacing();
     void cancellingThePrintDialogPrintsNothing();
+    void aPageNarrowerThanThePlotNarrowsIt_data();
+    void aPageNarrowerThanThePlotNarrowsIt();
     void printingPutsTheSharpPictureAndCaptionOnAPage();
     void shortcutsWorkFromButtonsAndFields_data();
     void shortcutsWorkFromButtonsAndFields();
@@ -624,6 +628,58 @@ void TestKeepPicture::cancellingThePrintDialogPrintsNothing()
     });
     window.form->keeper().print();
     QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+void TestKeepPicture::aPageNarrowerThanThePlotNarrowsIt_data()
+{
+    QTest::addColumn<QSizeF>("page");   // millimetres
+    QTest::addColumn<double>("inches"); // the picture's printed width
+    // 613 pixels at 96 per inch are 6.385 inches (162 mm): on A4 the plot
+    // keeps that width; on a page 80 mm wide inside its margins it takes
+    // those 80 mm (3.150 inches).
+    QTest::newRow("A4") << QSizeF(210, 297) << 613.0 / 96;
+    QTest::newRow("a page 100 mm wide") << QSizeF(100, 150) << 80.0 / 25.4;
+}
+
+void TestKeepPicture::aPageNarrowerThanThePlotNarrowsIt()
+{
+    QFETCH(QSizeF, page);
+    QFETCH(double, inches);
+    QTemporaryDir folder;
+    Window window;
+    QVERIFY(window.show());
+    window.draw({3, 4, 45});
+    const QPageLayout layout(QPageSize(page, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                             QPageLayout::Millimeter);
+    const QString pdf = folder.filePath(QStringLiteral("tlac.pdf"));
+    {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(picture_output::pdfBytes(layout, 1200, QStringLiteral("test"), window.picture(),
+                                            QString::fromStdString(window.form->record().sentence()), window.form->font()));
+    }
+    // The embedded picture's resolution on the page tells its width there.
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QVERIFY(list.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QVERIFY(lines.size() >= 3);
+    const QStringList columns = lines.at(2).simplified().split(QLatin1Char(' '));
+    const double xPpi = columns.value(12).toDouble();
+    QVERIFY2(std::abs(613 * picture_output::PrintEnlargement / xPpi - inches) < 0.01,
+             qPrintable(QStringLiteral("printed %1 inches wide").arg(613 * 4 / xPpi)));
+
+    // The caption in the window's face at its size on screen: 11 pixels at
+    // 96 per inch are 8.25 points, a word's box about that high.
+    QProcess words;
+    words.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QVERIFY(words.waitForFinished(30000));
+    const QString boxes = QString::fromUtf8(words.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Graf:"));
+    const QRegularExpressionMatch match = word.match(boxes);
+    QVERIFY2(match.hasMatch(), qPrintable(boxes.left(500)));
+    const double height = match.captured(2).toDouble() - match.captured(1).toDouble();
+    QVERIFY2(height > 7 && height < 10.5, qPrintable(QStringLiteral("the caption's words are %1 points high").arg(height)));
 }
 
 void TestKeepPicture::cancellingSavesNothingAndNoSettingsAreKept()
