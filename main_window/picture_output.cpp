@@ -79,7 +79,7 @@ bool drawPage(QPagedPaintDevice &device, const QImage &image, const QString &cap
     // The window's face is sized in screen pixels; on paper it keeps its size
     // at the design density.
     if (font.pixelSize() > 0)
-        captionFont.setPointSizeF(font.pixelSize() * 72.0 / DesignDotsPerInch);
+        captionFont.setPointSizeF(font.pixelSize() * PointsPerInch / DesignDotsPerInch);
     painter.setFont(captionFont);
     painter.setPen(Qt::black);
     const int gap = dotsPerInch / CaptionGapPerInch;

@@ -5,6 +5,7 @@
 // with 4 KiB free (made by filesystem_session.sh), and every kind of thing
 // a name can lead to. Each save is bounded in time, so a name that would
 // block (a pipe without a reader) fails the test instead of hanging it.
+#include "file_facts.h"
 #include "file_saving.h"
 
 #include <QDir>
@@ -26,28 +27,9 @@
 #include <future>
 
 using file_saving::Target;
+using namespace file_facts;
 
 namespace {
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every entry of the folder with its size and kind, to tell that nothing
-// was added, removed or changed.
-QStringList entriesOf(const QString &folder)
-{
-    QStringList entries;
-    for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                            QDir::NoDotAndDotDot, QDir::Name)) {
-        struct stat status {};
-        ::lstat(QFile::encodeName(info.filePath()).constData(), &status);
-        entries << QStringLiteral("%1 %2 %3").arg(info.fileName()).arg(status.st_mode, 0, 8).arg(status.st_size);
-    }
-    return entries;
-}
 
 QByteArray payload()
 {
@@ -57,18 +39,6 @@ QByteArray payload()
     for (char &byte : bytes)
         byte = char(generator.bounded(256));
     return bytes;
-}
-
-bool makeSocket(const QString &path)
-{
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    std::memcpy(address.sun_path, name.constData(), std::min<std::size_t>(name.size(), sizeof address.sun_path - 1));
-    const bool bound = ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    ::close(socket);
-    return bound;
 }
 
 // The save, with a deadline: a pipe is given a reader when it is missed,
@@ -85,14 +55,6 @@ file_saving::Outcome boundedSave(const QByteArray &bytes, const QString &path, b
         return outcome;
     }
     return saving.get();
-}
-
-QString requiredFolder(const char *variable)
-{
-    const QString folder = qEnvironmentVariable(variable);
-    if (folder.isEmpty())
-        qFatal("%s is not set: run this test through filesystem_session.sh", variable);
-    return folder;
 }
 
 } // namespace
@@ -149,7 +111,7 @@ void TestFileSaving::savesOnlyToFilesAndKeepsTheEarlierOne()
     } else if (place == QLatin1String("folder")) {
         path = folder;
     } else if (place == QLatin1String("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(makeFifo(path));
     } else if (place == QLatin1String("socket")) {
         QVERIFY(makeSocket(path));
     } else if (place.startsWith(QLatin1String("link to "))) {
@@ -158,7 +120,7 @@ void TestFileSaving::savesOnlyToFilesAndKeepsTheEarlierOne()
         if (what == QLatin1String("folder"))
             target = folder;
         else if (what == QLatin1String("fifo"))
-            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+            QVERIFY(makeFifo(target));
         else if (what == QLatin1String("socket"))
             QVERIFY(makeSocket(target));
         QVERIFY(QFile::link(target, path));
@@ -167,8 +129,7 @@ void TestFileSaving::savesOnlyToFilesAndKeepsTheEarlierOne()
     } else if (place == QLatin1String("missing")) {
         path = work.filePath(QStringLiteral("missing/vlnoplet.png"));
     } else if (place == QLatin1String("full") || place == QLatin1String("nearly")) {
-        const QString fs = requiredFolder(place == QLatin1String("full") ? "VLNOPLET_FULL_DIR" : "VLNOPLET_NEARLY_FULL_DIR");
-        path = QDir(fs).filePath(QStringLiteral("vlnoplet.png"));
+        path = QDir(fullFileSystem(place)).filePath(QStringLiteral("vlnoplet.png"));
         QCOMPARE(contentsOf(path), earlier);
     }
     if (place == QLatin1String("read-only"))
@@ -176,7 +137,6 @@ void TestFileSaving::savesOnlyToFilesAndKeepsTheEarlierOne()
 
     const QString parent = QFileInfo(path).path();
     const QStringList before = entriesOf(parent);
-    const QStringList devices = entriesOf(QStringLiteral("/dev"));
     const QByteArray bytes = payload();
     bool inTime = false;
     const file_saving::Outcome outcome = boundedSave(bytes, path, &inTime);
@@ -194,7 +154,7 @@ void TestFileSaving::savesOnlyToFilesAndKeepsTheEarlierOne()
     if (refused == Target::Nothing)
         QVERIFY2(!outcome.failure.isEmpty(), "a failure without a reason");
     QCOMPARE(entriesOf(parent), before);
-    QCOMPARE(entriesOf(QStringLiteral("/dev")), devices);
+    QVERIFY(deviceStillThere());
     if (place == QLatin1String("read-only") || place == QLatin1String("full") || place == QLatin1String("nearly"))
         QCOMPARE(contentsOf(path), earlier);
 }

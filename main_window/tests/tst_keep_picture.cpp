@@ -5,6 +5,7 @@
 // and from the keyboard, with Qt's own texts in Slovak. Runs with a home and
 // configuration folder of its own, so it can tell that nothing is left there.
 #include "application_setup.h"
+#include "file_facts.h"
 #include "form1.h"
 #include "picture_keeper.h"
 #include "picture_output.h"
@@ -42,9 +43,6 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -52,6 +50,7 @@
 #include <memory>
 
 using window_support::child;
+using namespace file_facts;
 
 namespace {
 
@@ -95,12 +94,6 @@ QImage renderedByTheTool(const Drawing &drawing, const QString &path)
                 QStringLiteral("axes")});
     tool.waitForFinished();
     return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Every file below the folder, with its size and time, to tell that nothing
@@ -168,41 +161,14 @@ QStringList englishIn(const QStringList &texts)
     return found;
 }
 
-// A file system of the session's, filled: its earlier picture and PDF.
-QString fullFileSystem(const QString &which)
-{
-    const QString folder = qEnvironmentVariable(which == QLatin1String("full") ? "VLNOPLET_FULL_DIR"
-                                                                                : "VLNOPLET_NEARLY_FULL_DIR");
-    if (folder.isEmpty())
-        qFatal("run this test through filesystem_session.sh");
-    return folder;
-}
-
 // Makes what `kind` names at `path`: a pipe, a socket, or a link to a device.
 bool makeOddTarget(const QString &kind, const QString &path)
 {
-    const QByteArray name = QFile::encodeName(path);
     if (kind == QLatin1String("fifo"))
-        return ::mkfifo(name.constData(), 0600) == 0;
-    if (kind == QLatin1String("socket")) {
-        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
-        const bool bound = ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-        ::close(socket);
-        return bound;
-    }
+        return file_facts::makeFifo(path);
+    if (kind == QLatin1String("socket"))
+        return file_facts::makeSocket(path);
     return QFile::link(QStringLiteral("/dev/full"), path);
-}
-
-QStringList entriesOf(const QString &folder)
-{
-    QStringList entries;
-    for (const QFileInfo &info :
-         QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
-        entries << info.fileName() + QLatin1Char(' ') + QString::number(info.size());
-    return entries;
 }
 
 } // namespace
@@ -490,9 +456,7 @@ void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile()
     QCOMPARE(entriesOf(QFileInfo(path).path()), before);
     if (fullDisk)
         QCOMPARE(contentsOf(path), earlier);
-    struct stat status {};
-    QCOMPARE(::stat("/dev/full", &status), 0);
-    QVERIFY(S_ISCHR(status.st_mode));
+    QVERIFY(deviceStillThere());
 }
 
 void TestKeepPicture::printingToAFileThatCannotBeWholeKeepsTheEarlierOne_data()

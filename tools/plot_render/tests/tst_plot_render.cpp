@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "axes_and_clearing.h"
+#include "file_facts.h"
 #include "curves.h"
 #include "plot_surface.h"
 
@@ -17,18 +18,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace file_facts;
+
 namespace {
 
 // The tool as built, or the copy the file-system session runs.
 QString toolPath()
 {
     return qEnvironmentVariable("PLOT_RENDER", QStringLiteral(PLOT_RENDER_PATH));
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 struct Run {
@@ -247,16 +244,13 @@ void TestPlotRender::writesOnlyToFilesAndKeepsTheEarlierOne()
     QString out = dir.filePath(QStringLiteral("plot.png"));
     QByteArray earlier;
     if (place == QLatin1String("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(out).constData(), 0600), 0);
+        QVERIFY(makeFifo(out));
     } else if (place == QLatin1String("link to /dev/full")) {
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), out));
     } else if (place == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(out));
     } else if (place == QLatin1String("full") || place == QLatin1String("nearly")) {
-        const QString fs = qEnvironmentVariable(place == QLatin1String("full") ? "VLNOPLET_FULL_DIR"
-                                                                                : "VLNOPLET_NEARLY_FULL_DIR");
-        QVERIFY2(!fs.isEmpty(), "run this test through filesystem_session.sh");
-        out = QDir(fs).filePath(QStringLiteral("vlnoplet.png"));
+        out = QDir(fullFileSystem(place)).filePath(QStringLiteral("vlnoplet.png"));
         earlier = contentsOf(out);
         QVERIFY(!earlier.isEmpty());
     } else if (place == QLatin1String("read-only")) {
@@ -288,9 +282,7 @@ void TestPlotRender::writesOnlyToFilesAndKeepsTheEarlierOne()
     QCOMPARE(QDir(QFileInfo(out).path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before);
     if (!earlier.isEmpty())
         QCOMPARE(contentsOf(out), earlier);
-    struct stat status {};
-    QCOMPARE(::stat("/dev/full", &status), 0);
-    QVERIFY(S_ISCHR(status.st_mode));
+    QVERIFY(deviceStillThere());
 }
 
 void TestPlotRender::namesThatAreNotUtf8AreRefused_data()
