@@ -27,17 +27,24 @@ done
 [[ -n "$window" ]] || { echo "the window did not appear" >&2; exit 1; }
 sleep 0.5
 
-# Positions are in the window's client area.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
-set_field() { click "$1" "$2"; xdotool key --window "$window" ctrl+a; xdotool type --window "$window" "$3"; sleep 0.2; }
+# A control's centre in the window's client area, from the tests' table of
+# the window's controls.
+centre() {
+  /usr/bin/python3 -c 'import json, sys
+for c in json.load(open(sys.argv[1])):
+    if c["name"] == sys.argv[2]:
+        print(c["x"] + c["width"] // 2, c["y"] + c["height"] // 2)' main_window/tests/controls.json "$1"
+}
+click() { read -r x y < <(centre "$1"); xdotool mousemove --window "$window" "$x" "$y" click 1; sleep 0.2; }
+set_field() { click "$1"; xdotool key --window "$window" ctrl+a; xdotool type --window "$window" "$2"; sleep 0.2; }
 
-set_field 60 159 9
-set_field 60 183 10
-click 22 62     # F1
-click 22 102    # F2
-click 54 234    # Vysledok
-click 54 278    # Súradnicové osi
-click 22 62     # F1 again: the button keeps the focus, not a field
+set_field ff1 9
+set_field ff2 10
+click F1
+click sinus
+click Vysledok
+click suradnice
+click F1     # again: the button keeps the focus, not a field
 
 import -window "$window" docs/screenshot.png
 echo "wrote docs/screenshot.png"

@@ -48,7 +48,13 @@ def find_plot(screen, plot, scale):
 
 def main():
     program, plot_render, scale, folder = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
-    process = start_program(program, {"QT_QPA_PLATFORM": "wayland"})
+    # The compositor named both ways Wayland allows: by its socket's name in
+    # the runtime folder, and by the socket's whole path.
+    display = os.environ["WAYLAND_DISPLAY"]
+    if scale == 2:
+        display = os.path.join(os.environ["XDG_RUNTIME_DIR"], display)
+    print("WAYLAND_DISPLAY=%s" % display)
+    process = start_program(program, {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": display})
     app = find_application(process)
 
     fields = {name: find(app, "spin button", name) for name in ("Frekvencia F1", "Frekvencia F2", "Fáza v stupňoch")}
