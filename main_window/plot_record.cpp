@@ -10,9 +10,9 @@ std::string phaseText(int phase)
     return "fáza " + std::to_string(phase) + "°";
 }
 
-// "1 starší príkaz vynechaný", "3 staršie príkazy vynechané",
-// "7 starších príkazov vynechaných".
-std::string leftOutText(std::size_t count)
+} // namespace
+
+std::string PlotRecord::leftOutText(std::size_t count)
 {
     // From 5 on, and for every number past 20 written as one word
     // ("dvadsaťjeden"), the genitive plural.
@@ -23,8 +23,6 @@ std::string leftOutText(std::size_t count)
         words = "staršie príkazy vynechané";
     return std::to_string(count) + " " + words;
 }
-
-} // namespace
 
 std::string PlotRecord::words(const Command &command)
 {

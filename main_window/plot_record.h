@@ -60,6 +60,8 @@ public:
 
     // A command in the record's words: "F1 (frekvencia 9)".
     static std::string words(const Command &command);
+    // "1 starší príkaz vynechaný", "3 staršie príkazy vynechané".
+    static std::string leftOutText(std::size_t count);
 
 private:
     std::deque<Entry> entries_;

@@ -75,6 +75,12 @@ CurveRows oscillationRows(int axis, int frequency, int phase)
 
 } // namespace
 
+double sineOfDegrees(std::int64_t degrees)
+{
+    const std::int64_t remainder = degrees % DegreesPerTurn;
+    return SineOfDegree[remainder < 0 ? remainder + DegreesPerTurn : remainder];
+}
+
 CurveRows f1CurveRows(int f1)
 {
     return oscillationRows(F1Axis, f1, 0);

@@ -1,0 +1,273 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The explorer's arithmetic and words against facts worked out by hand:
+// sin 405° = 0,71; the sum of 9 and 10 in phase 90° is 1,00 at 0° and
+// sin 180° + sin 1090° = 0,17 at 100°; F1 = 9 peaks every 40° from 10°.
+#include "plot_explorer.h"
+
+#include <QTest>
+
+using Feature = PlotExplorer::Feature;
+using Move = PlotExplorer::Move;
+
+class TestPlotExplorer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void valuesAtChosenDegrees_data();
+    void valuesAtChosenDegrees();
+    void valuesReadWithTwoDecimalsAndAComma_data();
+    void valuesReadWithTwoDecimalsAndAComma();
+    void findsMaximaMinimaAndZeros_data();
+    void findsMaximaMinimaAndZeros();
+    void jumpsToTheNextFeature_data();
+    void jumpsToTheNextFeature();
+    void tellsACurvesFacts_data();
+    void tellsACurvesFacts();
+    void countsCurvesInSlovak_data();
+    void countsCurvesInSlovak();
+    void theCursorKeepsToThePlot();
+    void selectsAmongTheRecordsCurves();
+    void anEmptyPlotSaysSo();
+    void aCurveZeroEverywhereHasNothingToJumpTo();
+};
+
+void TestPlotExplorer::valuesAtChosenDegrees_data()
+{
+    QTest::addColumn<Command>("curve");
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<double>("value");
+    QTest::newRow("F1 = 9 at 45°: sin 405°") << Command::f1Curve(9) << 45 << std::sqrt(0.5);
+    QTest::newRow("F1 = 1 at 270°: sin 270°") << Command::f1Curve(1) << 270 << -1.0;
+    QTest::newRow("F2 = 3, phase 90°, at 0°: sin 90°") << Command::f2Curve(3, 90) << 0 << 1.0;
+    QTest::newRow("F2 = 2, phase -45°, at 45°: sin 45°") << Command::f2Curve(2, -45) << 45 << std::sqrt(0.5);
+    QTest::newRow("F2 phase 2147483647 = 5965232 turns and 127°: sin 127°")
+        << Command::f2Curve(1, 2147483647) << 0 << std::sin(127 * M_PI / 180);
+    QTest::newRow("the sum of 9 and 10 in phase 90° at 0°") << Command::sumCurve(9, 10, 90) << 0 << 1.0;
+    QTest::newRow("the sum of 9 and 10 in phase 90° at 100°")
+        << Command::sumCurve(9, 10, 90) << 100 << std::sin(10 * M_PI / 180);
+    QTest::newRow("the sum of 1 and 1 in phase 0° at 90°: twice the amplitude") << Command::sumCurve(1, 1, 0) << 90
+                                                                                << 2.0;
+}
+
+void TestPlotExplorer::valuesAtChosenDegrees()
+{
+    QFETCH(Command, curve);
+    QFETCH(int, degree);
+    QFETCH(double, value);
+    QVERIFY2(std::abs(PlotExplorer::value(curve, degree) - value) < 1e-12,
+             qPrintable(QString::number(PlotExplorer::value(curve, degree), 'g', 17)));
+}
+
+void TestPlotExplorer::valuesReadWithTwoDecimalsAndAComma_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("sin 45°") << std::sqrt(0.5) << "0,71";
+    QTest::newRow("minus one") << -1.0 << "-1,00";
+    QTest::newRow("zero") << 0.0 << "0,00";
+    QTest::newRow("negative zero") << -0.0 << "0,00";
+    QTest::newRow("a small negative value is no -0,00") << -0.004 << "0,00";
+    QTest::newRow("sin 10°") << 0.17364817766 << "0,17";
+    QTest::newRow("two") << 2.0 << "2,00";
+}
+
+void TestPlotExplorer::valuesReadWithTwoDecimalsAndAComma()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(PlotExplorer::valueText(value)), text);
+}
+
+void TestPlotExplorer::findsMaximaMinimaAndZeros_data()
+{
+    QTest::addColumn<Command>("curve");
+    QTest::addColumn<QList<int>>("maxima");
+    QTest::addColumn<QList<int>>("minima");
+    QTest::addColumn<QList<int>>("zeros");
+    // sin 9x: highest at 9x = 90° + k 360°, lowest at 270°, zero at k 180°.
+    QList<int> maxima, minima, zeros;
+    for (int x = 10; x <= 600; x += 40)
+        maxima << x;
+    for (int x = 30; x <= 600; x += 40)
+        minima << x;
+    for (int x = 0; x <= 600; x += 20)
+        zeros << x;
+    QTest::newRow("F1 = 9") << Command::f1Curve(9) << maxima << minima << zeros;
+    // cos x: its top at 0° is an end, so no maximum there; the next at 360°.
+    QTest::newRow("F2 = 1, phase 90°") << Command::f2Curve(1, 90) << QList<int>{360} << QList<int>{180, 540}
+                                       << QList<int>{90, 270, 450};
+}
+
+void TestPlotExplorer::findsMaximaMinimaAndZeros()
+{
+    QFETCH(Command, curve);
+    QFETCH(QList<int>, maxima);
+    QFETCH(QList<int>, minima);
+    QFETCH(QList<int>, zeros);
+    QList<int> foundMaxima, foundMinima, foundZeros;
+    for (int x = 0; x <= 600; ++x) {
+        switch (PlotExplorer::featureAt(curve, x)) {
+        case Feature::Maximum:
+            foundMaxima << x;
+            break;
+        case Feature::Minimum:
+            foundMinima << x;
+            break;
+        case Feature::Zero:
+            foundZeros << x;
+            break;
+        case Feature::None:
+            break;
+        }
+    }
+    QCOMPARE(foundMaxima, maxima);
+    QCOMPARE(foundMinima, minima);
+    QCOMPARE(foundZeros, zeros);
+}
+
+void TestPlotExplorer::jumpsToTheNextFeature_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("to"); // -1: none that way
+    QTest::newRow("from the start to the first peak") << 0 << true << 10;
+    QTest::newRow("from a peak to the zero after it") << 10 << true << 20;
+    QTest::newRow("back from a peak to the start") << 10 << false << 0;
+    QTest::newRow("back from between") << 15 << false << 10;
+    QTest::newRow("nothing before the start") << 0 << false << -1;
+    QTest::newRow("nothing past the end") << 600 << true << -1;
+}
+
+void TestPlotExplorer::jumpsToTheNextFeature()
+{
+    QFETCH(int, from);
+    QFETCH(bool, forward);
+    QFETCH(int, to);
+    QCOMPARE(PlotExplorer::nextFeature(Command::f1Curve(9), from, forward).value_or(-1), to);
+}
+
+void TestPlotExplorer::tellsACurvesFacts_data()
+{
+    QTest::addColumn<Command>("curve");
+    QTest::addColumn<QString>("facts");
+    QTest::newRow("F1 = 9") << Command::f1Curve(9) << QStringLiteral("F1 (frekvencia 9), perióda 40°");
+    QTest::newRow("F1 = 7: 360° / 7") << Command::f1Curve(7) << QStringLiteral("F1 (frekvencia 7), perióda 51,43°");
+    QTest::newRow("F2 = 16: 360° / 16") << Command::f2Curve(16, 45)
+                                        << QStringLiteral("F2 (frekvencia 16, fáza 45°), perióda 22,5°");
+    QTest::newRow("beats of 9 and 10") << Command::sumCurve(9, 10, 90)
+                                       << QStringLiteral("súčet (frekvencie 9 a 10, fáza 90°), rázy s periódou 360°");
+    QTest::newRow("beats of 7 and 3") << Command::sumCurve(7, 3, 0)
+                                      << QStringLiteral("súčet (frekvencie 7 a 3, fáza 0°), rázy s periódou 90°");
+    QTest::newRow("equal frequencies in phase: 2 cos 0°") << Command::sumCurve(4, 4, 0)
+                                                          << QStringLiteral("súčet (frekvencie 4 a 4, fáza 0°), amplitúda 2,00");
+    QTest::newRow("equal frequencies at 90°: 2 cos 45°") << Command::sumCurve(4, 4, 90)
+                                                         << QStringLiteral("súčet (frekvencie 4 a 4, fáza 90°), amplitúda 1,41");
+    QTest::newRow("equal frequencies at 120°: 2 cos 60°") << Command::sumCurve(2, 2, 120)
+                                                          << QStringLiteral("súčet (frekvencie 2 a 2, fáza 120°), amplitúda 1,00");
+    QTest::newRow("equal frequencies at -90°") << Command::sumCurve(4, 4, -90)
+                                               << QStringLiteral("súčet (frekvencie 4 a 4, fáza -90°), amplitúda 1,41");
+    QTest::newRow("equal frequencies in opposite phases")
+        << Command::sumCurve(5, 5, 180) << QStringLiteral("súčet (frekvencie 5 a 5, fáza 180°), nulová krivka");
+}
+
+void TestPlotExplorer::tellsACurvesFacts()
+{
+    QFETCH(Command, curve);
+    QFETCH(QString, facts);
+    QCOMPARE(QString::fromStdString(PlotExplorer::facts(curve)), facts);
+}
+
+void TestPlotExplorer::countsCurvesInSlovak_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("1") << 1 << "1 krivka";
+    QTest::newRow("3") << 3 << "3 krivky";
+    QTest::newRow("5") << 5 << "5 kriviek";
+    QTest::newRow("21") << 21 << "21 kriviek";
+}
+
+void TestPlotExplorer::countsCurvesInSlovak()
+{
+    QFETCH(int, count);
+    QFETCH(QString, words);
+    QCOMPARE(QString::fromStdString(PlotExplorer::curveCount(std::size_t(count))), words);
+}
+
+void TestPlotExplorer::theCursorKeepsToThePlot()
+{
+    PlotRecord record;
+    record.add(Command::f1Curve(9));
+    PlotExplorer explorer(record);
+    QCOMPARE(QString::fromStdString(explorer.enter()),
+             QStringLiteral("Graf kmitov, 1 krivka. F1 (frekvencia 9), perióda 40°. 0°: 0,00, nula"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::Left)), QStringLiteral("začiatok grafu"));
+    QCOMPARE(explorer.cursor(), 0);
+    QCOMPARE(QString::fromStdString(explorer.move(Move::Right)), QStringLiteral("1°: 0,16"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::PageUp)), QStringLiteral("31°: -0,99"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::PageDown)), QStringLiteral("1°: 0,16"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::PageDown)), QStringLiteral("0°: 0,00, nula"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::End)), QStringLiteral("600°: 0,00, nula"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::Right)), QStringLiteral("koniec grafu"));
+    QCOMPARE(explorer.cursor(), 600);
+    QCOMPARE(QString::fromStdString(explorer.move(Move::PreviousFeature)), QStringLiteral("590°: -1,00, minimum"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::Home)), QStringLiteral("0°: 0,00, nula"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::NextFeature)), QStringLiteral("10°: 1,00, maximum"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::PreviousFeature)), QStringLiteral("0°: 0,00, nula"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::PreviousFeature)),
+             QStringLiteral("predtým už nie je maximum, minimum ani nula"));
+    QCOMPARE(explorer.cursor(), 0);
+}
+
+void TestPlotExplorer::selectsAmongTheRecordsCurves()
+{
+    PlotRecord record;
+    // More curves than the record keeps; the axes are no curve.
+    for (int i = 0; i < 55; ++i)
+        record.add(Command::f2Curve(1, i));
+    record.add(Command::axes());
+    record.add(Command::sumCurve(9, 10, 90));
+    PlotExplorer explorer(record);
+    explorer.enter();
+    QCOMPARE(explorer.curves().size(), std::size_t(49));
+    QCOMPARE(*explorer.selected(), Command::sumCurve(9, 10, 90));
+    QCOMPARE(QString::fromStdString(explorer.selectNewer()), QStringLiteral("najnovšia krivka"));
+    QCOMPARE(QString::fromStdString(explorer.selectOlder()),
+             QStringLiteral("F2 (frekvencia 1, fáza 54°), perióda 360°. 0°: 0,81"));
+    for (int i = 0; i < 60; ++i)
+        explorer.selectOlder();
+    QCOMPARE(*explorer.selected(), Command::f2Curve(1, 7));
+    QCOMPARE(QString::fromStdString(explorer.selectOlder()),
+             QStringLiteral("najstaršia krivka; 7 starších príkazov vynechaných"));
+    // A new command selects the newest curve again.
+    record.add(Command::f1Curve(3));
+    explorer.recordChanged();
+    QCOMPARE(*explorer.selected(), Command::f1Curve(3));
+}
+
+void TestPlotExplorer::anEmptyPlotSaysSo()
+{
+    PlotRecord record;
+    record.add(Command::axes());
+    PlotExplorer explorer(record);
+    QCOMPARE(QString::fromStdString(explorer.enter()), QStringLiteral("Graf kmitov. Graf je prázdny. 0°"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::Right)), QStringLiteral("1°"));
+    QCOMPARE(QString::fromStdString(explorer.selectOlder()), QStringLiteral("Graf je prázdny."));
+}
+
+void TestPlotExplorer::aCurveZeroEverywhereHasNothingToJumpTo()
+{
+    PlotRecord record;
+    record.add(Command::sumCurve(6, 6, 180));
+    PlotExplorer explorer(record);
+    explorer.enter();
+    QVERIFY(PlotExplorer::isZeroEverywhere(Command::sumCurve(6, 6, 180)));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::NextFeature)), QStringLiteral("nulová krivka"));
+    QCOMPARE(explorer.cursor(), 0);
+    QCOMPARE(PlotExplorer::featureAt(Command::sumCurve(6, 6, 180), 300), Feature::None);
+}
+
+QTEST_APPLESS_MAIN(TestPlotExplorer)
+#include "tst_plot_explorer.moc"
