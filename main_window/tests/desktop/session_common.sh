@@ -36,7 +36,12 @@ session_cleanup() {
       [[ -s "$log" ]] && { echo "--- $(basename "$log"):"; tail -15 "$log"; } >&2
     done
   fi
-  [[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null || true
+  # Ended and waited for, so that a session started right after cannot meet
+  # this server's sockets while it goes away.
+  if [[ -n "$server_pid" ]]; then
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+  fi
   rm -rf "$work"
   return $status
 }
