@@ -8,6 +8,8 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QHash>
+#include <QPointer>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -151,6 +153,84 @@ private:
     QLineEdit *editor() const { return field()->findChild<QLineEdit *>(); }
 };
 
+// A point of the plot, where the explorer's cursor stands: what it says is
+// its name.
+class PlotPoint : public QAccessibleInterface {
+public:
+    explicit PlotPoint(QWidget *plot)
+        : plot_(plot)
+    {
+    }
+
+    bool isValid() const override { return plot_; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return plot_ ? plot_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(plot_); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? text_ : QString(); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        return plot_ ? QRect(plot_->mapToGlobal(area_.topLeft()), area_.size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        state.focused = focused_ && plot_ && plot_->hasFocus();
+        state.invisible = !focused_;
+        return state;
+    }
+
+    void show(const QString &text, const QRect &area)
+    {
+        text_ = text;
+        area_ = area;
+        focused_ = true;
+    }
+    void hide() { focused_ = false; }
+    bool focused() const { return focused_; }
+
+private:
+    QPointer<QWidget> plot_;
+    QString text_;
+    QRect area_;
+    bool focused_ = false;
+};
+
+// The plot's two points, made when a screen reader first asks for them and
+// registered with Qt's accessibility for the plot's lifetime.
+struct PlotPoints {
+    QAccessible::Id ids[2] = {0, 0};
+    int current = 0;
+};
+
+PlotPoints &pointsOf(QWidget *plot)
+{
+    static QHash<QWidget *, PlotPoints> all;
+    auto found = all.find(plot);
+    if (found == all.end()) {
+        found = all.insert(plot, PlotPoints{});
+        for (QAccessible::Id &id : found->ids)
+            id = QAccessible::registerAccessibleInterface(new PlotPoint(plot));
+        QObject::connect(plot, &QObject::destroyed, [plot] {
+            for (const QAccessible::Id id : all.value(plot).ids)
+                QAccessible::deleteAccessibleInterface(id);
+            all.remove(plot);
+        });
+    }
+    return *found;
+}
+
+PlotPoint *point(QWidget *plot, int index)
+{
+    return static_cast<PlotPoint *>(QAccessible::accessibleInterface(pointsOf(plot).ids[index]));
+}
+
 // The plot: a picture whose description says what it shows, with the
 // entries of its menu as actions. One that opens a dialog runs queued, so a
 // screen reader's call returns at once.
@@ -184,6 +264,26 @@ public:
         return {};
     }
 
+    // The explorer's two points.
+    int childCount() const override { return 2; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 || index == 1 ? point(widget(), index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int index = 0; index < 2; ++index) {
+            if (point(widget(), index) == child)
+                return index;
+        }
+        return -1;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        PlotPoint *current = point(widget(), pointsOf(widget()).current);
+        return widget()->hasFocus() && current->focused() ? current : nullptr;
+    }
+
 private:
     QAction *named(const QString &name) const
     {
@@ -204,6 +304,10 @@ public:
 
 QAccessibleInterface *makeInterface(const QString &className, QObject *object)
 {
+    // The window is a frame named by its caption, as a screen reader's
+    // "title bar" command expects.
+    if (className == QLatin1String("TForm1"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == QLatin1String("SpinEdit"))
         return new FieldInterface(static_cast<SpinEdit *>(object));
     if (className == QLatin1String("PlotView"))
@@ -224,6 +328,21 @@ void install()
     Q_UNUSED(installed);
 }
 
+void speakAtPlot(QWidget *plot, const QString &text, int x)
+{
+    if (!QAccessible::isActive())
+        return;
+    PlotPoints &points = pointsOf(plot);
+    point(plot, points.current)->hide();
+    points.current = 1 - points.current;
+    // The two points differ in their extents too, so the same words twice
+    // are still a move.
+    const int width = 1 + points.current;
+    point(plot, points.current)->show(text, QRect(x, 0, width, plot->height()));
+    QAccessibleEvent focus(point(plot, points.current), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
@@ -232,6 +351,12 @@ Announcer::Announcer(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 1, 1);
     hide();
+    silence_.setSingleShot(true);
+    silence_.setInterval(SilenceAfterMs);
+    connect(&silence_, &QTimer::timeout, this, [this] {
+        hide();
+        setAccessibleName(QString());
+    });
 }
 
 void Announcer::announce(const QString &text)
@@ -239,6 +364,8 @@ void Announcer::announce(const QString &text)
     hide();
     setAccessibleName(text);
     show();
+    // Once said, nothing is left for a screen reader's review to read.
+    silence_.start();
 }
 
 } // namespace accessibility

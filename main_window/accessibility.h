@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 // What screen readers are told beyond what Qt's own interfaces say: a
@@ -10,9 +11,15 @@
 // with its description and menu entries, and spoken announcements.
 namespace accessibility {
 
-// Installs the interfaces for the number fields, the plot and the
-// announcer; once per process, before any of them is asked for.
+// Installs the interfaces for the window, the number fields, the plot and
+// the announcer; once per process, before any of them is asked for.
 void install();
+
+// Says `text` at the plot while it has the focus, for the column `x` of
+// the plot: the screen reader's focus moves to one of two points of the
+// plot that take turns, each named by what it says and each with its own
+// extents, so every key is spoken, and spoken alone.
+void speakAtPlot(QWidget *plot, const QString &text, int x);
 
 // Speaks a short text without moving the focus: an object of role
 // notification that becomes showing with the text as its name. It is no
@@ -24,6 +31,12 @@ public:
     explicit Announcer(QWidget *parent);
 
     void announce(const QString &text);
+
+    // How long an announcement stays to be read.
+    static constexpr int SilenceAfterMs = 3000;
+
+private:
+    QTimer silence_;
 };
 
 } // namespace accessibility

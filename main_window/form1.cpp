@@ -15,12 +15,14 @@
 #include "spin_edit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -117,6 +119,19 @@ TForm1::TForm1(QWidget *parent)
     connectBuddies();
     FormCreate();
     createPlotActions();
+    Image1->setExplorer(&explorer_);
+    connect(Image1, &PlotView::spoken, this, [this](const QString &text) {
+        accessibility::speakAtPlot(Image1, text, plotting::OriginX + explorer_.cursor());
+    });
+    connect(Image1, &PlotView::leaveRequested, this, &TForm1::leavePlot);
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::rememberFocus);
+    for (SpinEdit *field : {ff1, ff2, faza}) {
+        connect(field, &SpinEdit::boundSet, this, [this, field](int value) {
+            // Heard with its field, not as a bare number.
+            const QString label = field == ff1 ? Label3->text() : field == ff2 ? Label4->text() : Label1->text();
+            announcer_->announce(QStringLiteral("%1: %2").arg(label).arg(value));
+        });
+    }
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -175,32 +190,81 @@ void TForm1::createPlotActions()
     // the field's own copy, as the field takes it first.
     struct Entry {
         const char *text;
-        QKeySequence::StandardKey key;
-        void (PictureKeeper::*run)();
+        QKeySequence key;
+        std::function<void()> run;
     };
     const Entry entries[] = {
-        {"Kopírovať obrázok", QKeySequence::Copy, &PictureKeeper::copy},
-        {"Uložiť obrázok…", QKeySequence::Save, &PictureKeeper::save},
-        {"Tlačiť…", QKeySequence::Print, &PictureKeeper::print},
+        {"Preskúmať graf", QKeySequence(Qt::Key_F6), [this] { explorePlot(); }},
+        {"Kopírovať obrázok", QKeySequence::Copy, [this] { keeper_->copy(); }},
+        {"Uložiť obrázok…", QKeySequence::Save, [this] { keeper_->save(); }},
+        {"Tlačiť…", QKeySequence::Print, [this] { keeper_->print(); }},
     };
     for (const Entry &entry : entries) {
         auto *action = new QAction(QString::fromUtf8(entry.text), this);
         action->setShortcut(entry.key);
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, keeper_, entry.run);
+        connect(action, &QAction::triggered, this, entry.run);
         addAction(action);
         Image1->addAction(action);
     }
 }
 
+void TForm1::explorePlot()
+{
+    Image1->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TForm1::rememberFocus(QWidget *old, QWidget *now)
+{
+    if (now == Image1 && old && old != Image1 && old->parentWidget() == this)
+        beforePlot_ = old;
+}
+
+void TForm1::leavePlot()
+{
+    QWidget *back = beforePlot_ ? beforePlot_.data() : sinus;
+    back->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    // The plot is no tab stop: from it Tab goes on from the control that had
+    // the focus before, as if the plot had never taken it.
+    if (focusWidget() != Image1)
+        return QWidget::focusNextPrevChild(next);
+    QWidget *target = nullptr;
+    if (beforePlot_)
+        target = next ? beforePlot_->nextInFocusChain() : beforePlot_->previousInFocusChain();
+    else
+        target = next ? static_cast<QWidget *>(sinus) : static_cast<QWidget *>(ff2);
+    // The chain holds the window's other widgets too; the tab stops are
+    // those that take the focus by Tab.
+    while (target && target != beforePlot_ && !(target->focusPolicy() & Qt::TabFocus))
+        target = next ? target->nextInFocusChain() : target->previousInFocusChain();
+    if (!target)
+        return false;
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void TForm1::commitFields()
+{
+    // However a command was started (a screen reader presses a button
+    // without moving the focus), a number typed out of range is set into it
+    // first, as leaving the field does.
+    for (SpinEdit *field : {ff1, ff2, faza})
+        field->commitRange();
+}
+
 void TForm1::showPlotMenu(QWidget *at)
 {
     // At the control that has the focus, where the keyboard user looks.
-    Image1->showMenu(at->mapToGlobal(QPoint(at->width() / 2, at->height() / 2)));
+    Image1->showMenu(at->mapToGlobal(QPoint(at->width() / 2, at->height() / 2)), PlotView::Opening::Keyboard);
 }
 
 void TForm1::drawn()
 {
+    explorer_.recordChanged();
     Image1->update();
     // A screen reader reads the whole of it at the plot, and hears the new
     // entry wherever the focus is.
@@ -221,6 +285,7 @@ void TForm1::FormCreate()
 
 void TForm1::F1Click()
 {
+    commitFields();
     const int f1 = ff1->value();
     plotting::drawF1Curve(*PlotCanvas, f1);
     record_.add(Command::f1Curve(f1), PlotCanvas->state());
@@ -229,6 +294,7 @@ void TForm1::F1Click()
 
 void TForm1::sinusClick()
 {
+    commitFields();
     const int f2 = ff2->value();
     const int phase = faza->value();
     plotting::drawF2Curve(*PlotCanvas, f2, phase);
@@ -238,6 +304,7 @@ void TForm1::sinusClick()
 
 void TForm1::VysledokClick()
 {
+    commitFields();
     const int f1 = ff1->value();
     const int f2 = ff2->value();
     const int phase = faza->value();

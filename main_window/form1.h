@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include "plot_explorer.h"
 #include "plot_record.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace accessibility {
@@ -62,9 +64,14 @@ public:
     void F1Click();
     void VysledokClick();
 
+    // The plot takes the keyboard focus, as F6 and the plot menu's first
+    // entry do.
+    void explorePlot();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createControls();
@@ -72,11 +79,17 @@ private:
     void connectBuddies();
     void createPlotActions();
     void showPlotMenu(QWidget *at);
+    void leavePlot();
+    void rememberFocus(QWidget *old, QWidget *now);
+    void commitFields();
     void drawn();
 
     // The plot's canvas, bound once the controls exist.
     plotting::PlotSurface *PlotCanvas = nullptr;
     PlotRecord record_;
+    PlotExplorer explorer_{record_};
+    // The control that had the focus before the plot took it.
+    QPointer<QWidget> beforePlot_;
     PictureKeeper *keeper_ = nullptr;
     ButtonKeys *buttonKeys_ = nullptr;
     accessibility::Announcer *announcer_ = nullptr;

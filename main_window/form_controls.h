@@ -36,8 +36,9 @@ struct Control {
     int maxValue = 0;
     int value = 0;
     std::string_view hint = {};
-    // For screen readers, where the text alone does not say what it is; a
-    // control with a hint is described by it.
+    // For screen readers, where the text alone does not say what it is (a
+    // field is named by its label, as it is spoken once); a control with a
+    // hint is described by it.
     std::string_view accessibleName = {};
     std::string_view accessibleDescription = {};
     // The field a label names.
@@ -62,7 +63,7 @@ inline constexpr auto Controls = std::to_array<Control>({
     {.name = "suradnice", .member = &TForm1::suradnice, .geometry = QRect(4, 264, 101, 29),
      .text = "Súradnicové osi", .tabOrder = 2, .handler = &TForm1::suradniceClick},
     {.name = "faza", .member = &TForm1::faza, .geometry = QRect(44, 100, 65, 22), .tabOrder = 3,
-     .accessibleName = "Fáza v stupňoch"},
+     .accessibleName = "Fáza [stupne]"},
     {.name = "Koniec", .member = &TForm1::Koniec, .geometry = QRect(4, 480, 101, 29), .text = "Koniec", .tabOrder = 4,
      .handler = &TForm1::KoniecClick},
     {.name = "F1", .member = &TForm1::F1, .geometry = QRect(4, 48, 37, 29), .text = "F1",
@@ -71,10 +72,10 @@ inline constexpr auto Controls = std::to_array<Control>({
      .tabOrder = 6, .handler = &TForm1::VysledokClick},
     {.name = "ff1", .member = &TForm1::ff1, .geometry = QRect(40, 148, 49, 22), .tabOrder = 7,
      .minValue = plotting::MinFrequency, .maxValue = plotting::MaxFrequency, .value = plotting::MinFrequency,
-     .accessibleName = "Frekvencia F1"},
+     .accessibleName = "F1", .accessibleDescription = "1 až 20"},
     {.name = "ff2", .member = &TForm1::ff2, .geometry = QRect(40, 172, 49, 22), .tabOrder = 8,
      .minValue = plotting::MinFrequency, .maxValue = plotting::MaxFrequency, .value = plotting::MinFrequency,
-     .accessibleName = "Frekvencia F2"},
+     .accessibleName = "F2", .accessibleDescription = "1 až 20"},
 });
 
 } // namespace form_controls

@@ -3,16 +3,36 @@
 
 #include "plot_view.h"
 
+#include "plot_explorer.h"
+#include "plot_geometry.h"
+#include "rounding.h"
+
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The readout: black on pale yellow, like a hint, a little off the line.
+const QColor ReadoutBackground(255, 255, 225);
+const QColor CursorColor(96, 96, 96);
+constexpr int ReadoutPadding = 3;
+constexpr int ReadoutGap = 6;
+
+} // namespace
 
 PlotView::PlotView(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
+    // A click or F6 gives the plot the focus; Tab never stops at it.
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
 }
 
 plotting::PlotSurface &PlotView::canvas()
@@ -27,7 +47,12 @@ const plotting::PlotSurface *PlotView::surface() const
     return surface_ ? &*surface_ : nullptr;
 }
 
-void PlotView::showMenu(QPoint globalPos)
+void PlotView::setExplorer(PlotExplorer *explorer)
+{
+    explorer_ = explorer;
+}
+
+void PlotView::showMenu(QPoint globalPos, Opening opening)
 {
     if (!menu_)
         menu_ = new QMenu(this);
@@ -35,7 +60,107 @@ void PlotView::showMenu(QPoint globalPos)
         menu_->clear();
         menu_->addActions(actions());
     }
+    // From the keyboard the first entry is selected, so a screen reader
+    // speaks it at once.
+    if (opening == Opening::Keyboard) {
+        QTimer::singleShot(0, menu_, [menu = menu_] {
+            for (QAction *action : menu->actions()) {
+                if (action->isEnabled() && !action->isSeparator()) {
+                    menu->setActiveAction(action);
+                    break;
+                }
+            }
+        });
+    }
     menu_->exec(globalPos);
+}
+
+void PlotView::say(const std::string &text)
+{
+    readout_ = QString::fromStdString(text);
+    update();
+    emit spoken(readout_);
+}
+
+void PlotView::keyPressEvent(QKeyEvent *event)
+{
+    if (!explorer_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool shift = modifiers == Qt::ShiftModifier;
+    if (modifiers != Qt::NoModifier && !shift) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    using Move = PlotExplorer::Move;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        say(explorer_->move(shift ? Move::PreviousFeature : Move::Left));
+        break;
+    case Qt::Key_Right:
+        say(explorer_->move(shift ? Move::NextFeature : Move::Right));
+        break;
+    case Qt::Key_PageUp:
+        say(explorer_->move(Move::PageUp));
+        break;
+    case Qt::Key_PageDown:
+        say(explorer_->move(Move::PageDown));
+        break;
+    case Qt::Key_Home:
+        say(explorer_->move(Move::Home));
+        break;
+    case Qt::Key_End:
+        say(explorer_->move(Move::End));
+        break;
+    case Qt::Key_Up:
+        say(explorer_->selectOlder());
+        break;
+    case Qt::Key_Down:
+        say(explorer_->selectNewer());
+        break;
+    case Qt::Key_Escape:
+        emit leaveRequested();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void PlotView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (explorer_)
+        say(explorer_->enter());
+}
+
+void PlotView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+int PlotView::degreeAt(int x) const
+{
+    // Widget pixels are surface pixels: the plot is laid out at its size.
+    return std::clamp(x - plotting::OriginX, PlotExplorer::FirstDegree, PlotExplorer::LastDegree);
+}
+
+void PlotView::mouseMoveEvent(QMouseEvent *event)
+{
+    hovered_ = degreeAt(event->position().toPoint().x());
+    update();
+    QWidget::mouseMoveEvent(event);
+}
+
+void PlotView::leaveEvent(QEvent *event)
+{
+    hovered_.reset();
+    update();
+    QWidget::leaveEvent(event);
 }
 
 void PlotView::paintEvent(QPaintEvent *)
@@ -50,9 +175,56 @@ void PlotView::paintEvent(QPaintEvent *)
     // smooth transformation the scaling picks the nearest pixel.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(rect(), surface_->image());
+
+    if (!explorer_)
+        return;
+    if (hasFocus())
+        paintCursor(painter, explorer_->cursor(), readout_, true);
+    if (hovered_ && (!hasFocus() || *hovered_ != explorer_->cursor()))
+        paintCursor(painter, *hovered_, QString::fromStdString(explorer_->at(*hovered_)), false);
+    if (hasFocus()) {
+        // The focus on the plot is marked by a frame.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void PlotView::paintCursor(QPainter &painter, int degree, const QString &text, bool marked)
+{
+    const int x = plotting::OriginX + degree;
+    if (marked) {
+        painter.setPen(QPen(CursorColor, 1, Qt::SolidLine));
+        painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, height()));
+    }
+    if (text.isEmpty())
+        return;
+    // Beside the line, away from the value it speaks of: the readout sits
+    // above the selected curve's point when there is room, else below it.
+    const QFontMetrics metrics(font());
+    QRect box = metrics.boundingRect(QRect(0, 0, 260, 200), Qt::TextWordWrap, text);
+    box.adjust(-ReadoutPadding, -ReadoutPadding, ReadoutPadding, ReadoutPadding);
+    int pointRow = height() / 2;
+    if (const std::optional<Command> curve = explorer_->selected()) {
+        const int axis = curve->kind == Command::Kind::F1   ? plotting::F1Axis
+                         : curve->kind == Command::Kind::F2 ? plotting::F2Axis
+                                                            : plotting::ResultAxis;
+        pointRow = plotting::roundHalfEven(axis - plotting::Amplitude * PlotExplorer::value(*curve, degree));
+    }
+    const int left = x + ReadoutGap + box.width() < width() ? x + ReadoutGap : x - ReadoutGap - box.width();
+    int top = pointRow - ReadoutGap - box.height();
+    if (top < 0)
+        top = pointRow + ReadoutGap;
+    box.moveTo(left, std::clamp(top, 0, std::max(0, height() - box.height())));
+    painter.setPen(Qt::black);
+    painter.setBrush(ReadoutBackground);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.drawText(box.adjusted(ReadoutPadding, ReadoutPadding, -ReadoutPadding, -ReadoutPadding),
+                     Qt::TextWordWrap, text);
 }
 
 void PlotView::contextMenuEvent(QContextMenuEvent *event)
 {
-    showMenu(event->globalPos());
+    showMenu(event->globalPos(),
+             event->reason() == QContextMenuEvent::Keyboard ? Opening::Keyboard : Opening::Mouse);
 }

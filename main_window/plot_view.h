@@ -10,12 +10,19 @@
 #include <optional>
 
 class QMenu;
+class PlotExplorer;
 
 // The image control that shows the plot. It owns the surface, made on the
 // first request for its canvas at the control's size, and only copies the
 // surface to the screen when asked to paint. On screens of higher density
 // every surface pixel is shown as a sharp block. Its context menu offers the
 // actions added to it.
+//
+// With the keyboard focus it is the explorer's view: the keys walk the
+// cursor along the selected curve, a thin line over the picture shows the
+// cursor and a small readout beside it says what the screen reader hears.
+// Both are painted over the surface, never into it. Under the mouse the
+// readout tells the degree pointed at.
 class PlotView : public QWidget {
     Q_OBJECT
 
@@ -26,16 +33,40 @@ public:
     // Null until the canvas has been asked for.
     const plotting::PlotSurface *surface() const;
 
-    // The menu of the actions added to the plot, at `globalPos`.
-    void showMenu(QPoint globalPos);
+    void setExplorer(PlotExplorer *explorer);
+    // The menu of the actions added to the plot, at `globalPos`; from the
+    // keyboard with its first entry selected.
+    enum class Opening { Mouse, Keyboard };
+    void showMenu(QPoint globalPos, Opening opening = Opening::Mouse);
+
+    // What the readout shows while the plot has the focus.
+    QString readout() const { return readout_; }
+
+signals:
+    // Something to say about the plot: what a key did.
+    void spoken(const QString &text);
+    // Escape with nothing else to stop: back to the window's controls.
+    void leaveRequested();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
+    void say(const std::string &text);
+    void paintCursor(QPainter &painter, int degree, const QString &text, bool marked);
+    int degreeAt(int x) const;
+
     std::optional<plotting::PlotSurface> surface_;
     // One menu for the plot's lifetime: a screen reader keeps the entries it
     // learnt of a menu, so each opening must show the same menu.
     QMenu *menu_ = nullptr;
+    PlotExplorer *explorer_ = nullptr;
+    QString readout_;
+    std::optional<int> hovered_;
 };

@@ -204,13 +204,20 @@ void SpinEdit::wheelEvent(QWheelEvent *event)
     }
 }
 
+void SpinEdit::commitRange()
+{
+    if (!isBounded())
+        return;
+    const std::optional<std::int32_t> number = main_window::parseFieldNumber(text().toStdString());
+    if (number && limited(*number) != *number) {
+        setValue(*number);
+        emit boundSet(limited(*number));
+    }
+}
+
 void SpinEdit::focusOutEvent(QFocusEvent *event)
 {
-    if (isBounded()) {
-        const std::optional<std::int32_t> number = main_window::parseFieldNumber(text().toStdString());
-        if (number && limited(*number) != *number)
-            setValue(*number);
-    }
+    commitRange();
     QAbstractSpinBox::focusOutEvent(event);
 }
 

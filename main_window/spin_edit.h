@@ -33,12 +33,18 @@ public:
     // Replaces the whole text, as typing or pasting it would.
     void setText(const QString &text);
 
+    // A number outside the range is set to the nearer bound and the text
+    // rewritten, as when the field loses the focus.
+    void commitRange();
+
     void stepBy(int steps) override;
     QValidator::State validate(QString &input, int &pos) const override;
 
 signals:
     // A key or typed text was turned away; the desktop beeps.
     void keyRefused();
+    // A number outside the range was set to this bound.
+    void boundSet(int value);
 
 protected:
     StepEnabled stepEnabled() const override;

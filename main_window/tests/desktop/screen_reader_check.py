@@ -44,7 +44,7 @@ def main():
     app = find_application(process)
     print_tree(app)
 
-    window = find(app, "filler", "Vlnoplet kmitov")
+    window = find(app, "frame", "Vlnoplet kmitov")
     controls = [(child.getRoleName(), child.name) for child in children(window)
                 if child.getRoleName() != "notification"]
     check(controls == CONTROLS, "the window's controls are %s" % controls)
@@ -58,14 +58,14 @@ def main():
     check(sinus.description == "Po každom stlačení zobrazí fraf funkcie s nastavenou fázou",
           "the F2 button's description is %r" % sinus.description)
 
-    fields = {name: find(app, "spin button", name) for name in ("Frekvencia F1", "Frekvencia F2", "Fáza v stupňoch")}
-    for label, field in (("F1", "Frekvencia F1"), ("F2", "Frekvencia F2"), ("Fáza [stupne]", "Fáza v stupňoch")):
+    fields = {name: find(app, "spin button", name) for name in ("F1", "F2", "Fáza [stupne]")}
+    for label, field in (("F1", "F1"), ("F2", "F2"), ("Fáza [stupne]", "Fáza [stupne]")):
         check(relations(find(app, "label", label)).get("label-for") == [field], "label %r is not for %r" % (label, field))
         check(relations(fields[field]).get("labelled-by") == [label], "%r is not labelled by %r" % (field, label))
 
     # Values and ranges, as the fields read them.
-    for name, (value, low, high) in {"Frekvencia F1": (1, 1, 20), "Frekvencia F2": (1, 1, 20),
-                                     "Fáza v stupňoch": (0, INT_MIN, INT_MAX)}.items():
+    for name, (value, low, high) in {"F1": (1, 1, 20), "F2": (1, 1, 20),
+                                     "Fáza [stupne]": (0, INT_MIN, INT_MAX)}.items():
         v = fields[name].queryValue()
         got = (v.currentValue, v.minimumValue, v.maximumValue, v.minimumIncrement)
         check(got == (value, low, high, 1), "%s: value, range and step are %s" % (name, got))
@@ -74,11 +74,11 @@ def main():
 
     # Increase and Decrease step as the arrows do, bounds included, and each
     # change of value is told to the screen reader.
-    ff1 = fields["Frekvencia F1"]
+    ff1 = fields["F1"]
     value_events = []
 
     def on_value(event):
-        if event.source.name == "Frekvencia F1":
+        if event.source.name == "F1":
             value_events.append(event.type)
 
     for kind in ("object:property-change:accessible-value", "object:value-changed"):
@@ -100,9 +100,9 @@ def main():
     # Hostile values: rounded to the nearest whole number (ties to even),
     # limited to the range; NaN changes nothing.
     hostile = {
-        "Frekvencia F2": [(7, 7), (float("nan"), 7), (float("inf"), 20), (-float("inf"), 1), (1e300, 20),
+        "F2": [(7, 7), (float("nan"), 7), (float("inf"), 20), (-float("inf"), 1), (1e300, 20),
                           (2.5, 2), (3.5, 4), (-0.0, 1), (7.49, 7)],
-        "Fáza v stupňoch": [(-45, -45), (float("nan"), -45), (float("inf"), INT_MAX), (-float("inf"), INT_MIN),
+        "Fáza [stupne]": [(-45, -45), (float("nan"), -45), (float("inf"), INT_MAX), (-float("inf"), INT_MIN),
                             (1e300, INT_MAX), (-1e300, INT_MIN), (2.5, 2), (-2.5, -2), (-0.0, 0)],
     }
     for name, cases in hostile.items():
@@ -125,8 +125,8 @@ def main():
 
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     ff1.queryValue().currentValue = 9
-    fields["Frekvencia F2"].queryValue().currentValue = 10
-    fields["Fáza v stupňoch"].queryValue().currentValue = 90
+    fields["F2"].queryValue().currentValue = 10
+    fields["Fáza [stupne]"].queryValue().currentValue = 90
     presses = [
         ("F1", "F1 (frekvencia 9)", "Graf: F1 (frekvencia 9)."),
         ("F2", "F2 (frekvencia 10, fáza 90°)", "Graf: F1 (frekvencia 9); F2 (frekvencia 10, fáza 90°)."),
@@ -146,7 +146,7 @@ def main():
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
 
     # The plot offers its menu's entries.
-    check(action_names(plot) == ["Kopírovať obrázok", "Uložiť obrázok…", "Tlačiť…"],
+    check(action_names(plot) == ["Preskúmať graf", "Kopírovať obrázok", "Uložiť obrázok…", "Tlačiť…"],
           "the plot's actions are %s" % action_names(plot))
 
     # The plot's menu, opened twice from a button, shows its entries each
@@ -166,7 +166,7 @@ def main():
 
     for kind in ("object:state-changed:focused", "object:state-changed:selected"):
         pyatspi.Registry.registerEventListener(on_menu_entry, kind)
-    expected_entries = ["Kopírovať obrázok", "Uložiť obrázok…", "Tlačiť…"]
+    expected_entries = ["Preskúmať graf", "Kopírovať obrázok", "Uložiť obrázok…", "Tlačiť…"]
     for opening in (1, 2):
         menu_events.clear()
         subprocess.run(["xdotool", "key", "Menu"], check=True)

@@ -57,8 +57,8 @@ def main():
     process = start_program(program, {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": display})
     app = find_application(process)
 
-    fields = {name: find(app, "spin button", name) for name in ("Frekvencia F1", "Frekvencia F2", "Fáza v stupňoch")}
-    for name, value in (("Frekvencia F1", 9), ("Frekvencia F2", 10), ("Fáza v stupňoch", 90)):
+    fields = {name: find(app, "spin button", name) for name in ("F1", "F2", "Fáza [stupne]")}
+    for name, value in (("F1", 9), ("F2", 10), ("Fáza [stupne]", 90)):
         fields[name].queryValue().currentValue = value
     for button in ("F1", "F2", "Vysledok", "Súradnicové osi"):
         do_action(find(app, "push button", button), "Press")
