@@ -173,6 +173,8 @@ void TForm1::orderTabStops()
     std::sort(tabStops.begin(), tabStops.end());
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+    for (const auto &[order, control] : tabStops)
+        tabStops_.push_back(control);
 }
 
 void TForm1::connectBuddies()
@@ -232,18 +234,13 @@ bool TForm1::focusNextPrevChild(bool next)
     // the focus before, as if the plot had never taken it.
     if (focusWidget() != Image1)
         return QWidget::focusNextPrevChild(next);
-    QWidget *target = nullptr;
-    if (beforePlot_)
-        target = next ? beforePlot_->nextInFocusChain() : beforePlot_->previousInFocusChain();
-    else
-        target = next ? static_cast<QWidget *>(sinus) : static_cast<QWidget *>(ff2);
-    // The chain holds the window's other widgets too; the tab stops are
-    // those that take the focus by Tab.
-    while (target && target != beforePlot_ && !(target->focusPolicy() & Qt::TabFocus))
-        target = next ? target->nextInFocusChain() : target->previousInFocusChain();
-    if (!target)
-        return false;
-    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    const auto stops = std::ptrdiff_t(tabStops_.size());
+    const auto at = std::find(tabStops_.begin(), tabStops_.end(), beforePlot_.data()) - tabStops_.begin();
+    // With none remembered, Tab goes to the first stop, Shift+Tab to the last.
+    std::ptrdiff_t target = next ? 0 : stops - 1;
+    if (at < stops)
+        target = (at + (next ? 1 : stops - 1)) % stops;
+    tabStops_[std::size_t(target)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

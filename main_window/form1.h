@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 namespace accessibility {
 class Announcer;
 }
@@ -90,6 +92,8 @@ private:
     PlotExplorer explorer_{record_};
     // The control that had the focus before the plot took it.
     QPointer<QWidget> beforePlot_;
+    // The tab stops in their order.
+    std::vector<QWidget *> tabStops_;
     PictureKeeper *keeper_ = nullptr;
     ButtonKeys *buttonKeys_ = nullptr;
     accessibility::Announcer *announcer_ = nullptr;

@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The explorer in the window: reaching the plot and leaving it by
+// keyboard, the keys and what they make the plot say, the cursor line and
+// readout on screen while the picture itself stays as drawn.
+#include "form1.h"
+#include "picture_keeper.h"
+#include "plot_view.h"
+#include "window_support.h"
+
+#include "curves.h"
+#include "plot_surface.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+using window_support::Window;
+
+namespace {
+
+QStringList spokenAfter(Window &window, const QList<QPair<int, Qt::KeyboardModifiers>> &keys)
+{
+    QSignalSpy spoken(window.plot(), &PlotView::spoken);
+    for (const auto &[key, modifiers] : keys)
+        QTest::keyClick(window.plot(), Qt::Key(key), modifiers);
+    QStringList texts;
+    for (const QList<QVariant> &said : spoken)
+        texts << said.value(0).toString();
+    return texts;
+}
+
+} // namespace
+
+class TestExplorePlot : public QObject {
+    Q_OBJECT
+
+private slots:
+    void f6AndTheMenuEntryGiveThePlotTheFocus();
+    void tabFromThePlotGoesOnFromWhereTheFocusWas_data();
+    void tabFromThePlotGoesOnFromWhereTheFocusWas();
+    void escapeGoesBack();
+    void keysWalkAlongTheSelectedCurve();
+    void upAndDownChooseTheCurve();
+    void theCursorIsPaintedOverThePictureNotIntoIt();
+    void aCommandReadsAFieldInRangeHoweverItIsStarted();
+};
+
+void TestExplorePlot::f6AndTheMenuEntryGiveThePlotTheFocus()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.click("F1");
+    QTest::keyClick(window.button("F1"), Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), window.plot());
+    QCOMPARE(window.plot()->readout(), QStringLiteral("Graf kmitov, 1 krivka. F1 (frekvencia 1), perióda 360°. 0°: 0,00, nula"));
+    window.button("Vysledok")->setFocus();
+    window.plot()->actions().first()->trigger();
+    QCOMPARE(window.plot()->actions().first()->text(), QStringLiteral("Preskúmať graf"));
+    QCOMPARE(QApplication::focusWidget(), window.plot());
+    // A click on the plot too.
+    window.button("zmazat")->setFocus();
+    QTest::mouseClick(window.plot(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    QCOMPARE(QApplication::focusWidget(), window.plot());
+}
+
+void TestExplorePlot::tabFromThePlotGoesOnFromWhereTheFocusWas_data()
+{
+    QTest::addColumn<QString>("before"); // empty: none remembered
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("Tab after faza") << "faza" << true << "Koniec";
+    QTest::newRow("Shift+Tab before faza") << "faza" << false << "suradnice";
+    QTest::newRow("Tab after the last stop wraps") << "ff2" << true << "sinus";
+    QTest::newRow("Shift+Tab before the first wraps") << "sinus" << false << "ff2";
+    QTest::newRow("Tab with none remembered") << "" << true << "sinus";
+    QTest::newRow("Shift+Tab with none remembered") << "" << false << "ff2";
+}
+
+void TestExplorePlot::tabFromThePlotGoesOnFromWhereTheFocusWas()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, forward);
+    QFETCH(QString, after);
+    Window window;
+    QVERIFY(window.show());
+    if (before.isEmpty())
+        QApplication::focusWidget()->clearFocus();
+    else
+        window_support::child(*window.form, qPrintable(before))->setFocus();
+    window.form->explorePlot();
+    QCOMPARE(QApplication::focusWidget(), window.plot());
+    QTest::keyClick(window.plot(), forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), after);
+    // And Tab never stops at the plot.
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != window.plot());
+    }
+}
+
+void TestExplorePlot::escapeGoesBack()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.field("ff2")->setFocus();
+    QTest::keyClick(window.field("ff2"), Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), window.plot());
+    QTest::keyClick(window.plot(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), window.field("ff2"));
+}
+
+void TestExplorePlot::keysWalkAlongTheSelectedCurve()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.type("ff1", QStringLiteral("9"));
+    window.type("ff2", QStringLiteral("10"));
+    window.type("faza", QStringLiteral("90"));
+    window.click("Vysledok");
+    window.form->explorePlot();
+    QCOMPARE(window.plot()->readout(),
+             QStringLiteral("Graf kmitov, 1 krivka. súčet (frekvencie 9 a 10, fáza 90°), rázy s periódou 360°. 0°: 1,00"));
+    using Keys = QList<QPair<int, Qt::KeyboardModifiers>>;
+    // sin 9° + sin 100° = 0,16 + 0,98; 30° on: sin 279° + sin 400° = -0,99 + 0,64 = -0,34.
+    QCOMPARE(spokenAfter(window, Keys{{Qt::Key_Right, Qt::NoModifier}, {Qt::Key_PageUp, Qt::NoModifier}}),
+             (QStringList{QStringLiteral("1°: 1,14"), QStringLiteral("31°: -0,34")}));
+    QCOMPARE(spokenAfter(window, Keys{{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier}}),
+             (QStringList{QStringLiteral("0°: 1,00"), QStringLiteral("začiatok grafu")}));
+    QCOMPARE(spokenAfter(window, Keys{{Qt::Key_End, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}}).last(),
+             QStringLiteral("koniec grafu"));
+    // At 90° the sum is sin 810° + sin 990° = 1 - 1: the envelope's node,
+    // below both neighbours (0,0029 at 89° and 91°).
+    window.plot()->setFocus();
+    QCOMPARE(spokenAfter(window, Keys{{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_PageUp, Qt::NoModifier},
+                                      {Qt::Key_PageUp, Qt::NoModifier}, {Qt::Key_PageUp, Qt::NoModifier}})
+                 .last(),
+             QStringLiteral("90°: 0,00, minimum"));
+    const QStringList jumps = spokenAfter(window, Keys{{Qt::Key_Right, Qt::ShiftModifier}});
+    QVERIFY2(jumps.last().contains(QLatin1String("maximum")) || jumps.last().contains(QLatin1String("minimum")) ||
+                 jumps.last().contains(QLatin1String("nula")),
+             qPrintable(jumps.join(QLatin1Char('|'))));
+}
+
+void TestExplorePlot::upAndDownChooseTheCurve()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.type("ff1", QStringLiteral("9"));
+    window.click("F1");
+    window.click("suradnice");
+    window.type("ff2", QStringLiteral("7"));
+    window.click("sinus");
+    window.form->explorePlot();
+    QVERIFY(window.plot()->readout().startsWith(QStringLiteral("Graf kmitov, 2 krivky. F2 (frekvencia 7, fáza 0°)")));
+    using Keys = QList<QPair<int, Qt::KeyboardModifiers>>;
+    QCOMPARE(spokenAfter(window, Keys{{Qt::Key_Down, Qt::NoModifier}}), QStringList{QStringLiteral("najnovšia krivka")});
+    QCOMPARE(spokenAfter(window, Keys{{Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier}}),
+             (QStringList{QStringLiteral("F1 (frekvencia 9), perióda 40°. 0°: 0,00, nula"),
+                          QStringLiteral("najstaršia krivka")}));
+    // A new command selects the newest curve again.
+    window.click("Vysledok");
+    window.form->explorePlot();
+    QVERIFY(window.plot()->readout().contains(QStringLiteral("súčet (frekvencie 9 a 7")));
+}
+
+void TestExplorePlot::theCursorIsPaintedOverThePictureNotIntoIt()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.click("F1");
+    window.click("suradnice");
+    plotting::PlotSurface drawn(QGuiApplication::palette());
+    const QImage before = window.picture().copy();
+    window.form->explorePlot();
+    QTest::keyClick(window.plot(), Qt::Key_PageUp);
+    QTest::keyClick(window.plot(), Qt::Key_PageUp);
+    // On screen: the cursor line at 60°, column 70, where the picture is
+    // white above the F1 curve's top (row 10) ... at row 5.
+    QTRY_VERIFY(window_support::onScreen(window.plot()).pixel(70, 3) != qRgb(255, 255, 255));
+    const QImage shown = window_support::onScreen(window.plot());
+    QVERIFY(shown != before);
+    // The picture itself, and what copying takes, are as drawn.
+    QCOMPARE(window.picture(), before);
+    window.form->keeper().copy();
+    QCOMPARE(qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData()).convertToFormat(
+                 QImage::Format_RGB32),
+             before);
+    // Leaving the plot takes the line away.
+    QTest::keyClick(window.plot(), Qt::Key_Escape);
+    QTRY_COMPARE(window_support::onScreen(window.plot()).pixel(70, 3), qRgb(255, 255, 255));
+}
+
+void TestExplorePlot::aCommandReadsAFieldInRangeHoweverItIsStarted()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.type("ff1", QStringLiteral("25"));
+    // Started without the focus moving, as a screen reader's press does.
+    QMetaObject::invokeMethod(window.button("F1"), &QPushButton::click);
+    QCOMPARE(window.text("ff1"), QStringLiteral("20"));
+    plotting::PlotSurface expected(QGuiApplication::palette());
+    plotting::drawF1Curve(expected, 20);
+    QCOMPARE(window.picture(), expected.image());
+}
+
+QTEST_MAIN(TestExplorePlot)
+#include "tst_explore_plot.moc"
