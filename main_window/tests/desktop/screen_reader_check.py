@@ -38,6 +38,54 @@ def value_of(field):
     return field.queryValue().currentValue
 
 
+def focused_point(plot):
+    """The point of the plot the screen reader's focus is on, and its words."""
+    for point in children(plot):
+        if point.getState().contains(pyatspi.STATE_FOCUSED):
+            return point.name
+    return None
+
+
+def explore(app, plot, fields):
+    """F6 gives the plot the focus; its keys speak through its points; a
+    press with 25 typed draws with 20; copying is announced; Escape goes
+    back to the control that had the focus."""
+    announced = []
+
+    def on_showing(event):
+        if event.detail1 == 1 and event.source.getRoleName() == "notification":
+            announced.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    f1 = find(app, "push button", "F1")
+    # 25 typed into F1's field, then F1 pressed without the focus moving.
+    extents = fields["F1"].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(extents.x + 8), str(extents.y + extents.height // 2), "click", "1",
+                    "key", "ctrl+a", "type", "25"], check=True)
+    wait_for(lambda: fields["F1"].queryText().getText(0, -1) == "25", "25 was not typed into F1's field")
+    do_action(f1, "Press")
+    wait_for(lambda: plot.description.endswith("; F1 (frekvencia 20)."), "the plot says %r" % plot.description)
+    check(fields["F1"].queryText().getText(0, -1) == "20", "F1's field shows %r" % fields["F1"].queryText().getText(0, -1))
+
+    subprocess.run(["xdotool", "key", "F6"], check=True)
+    wait_for(lambda: plot.getState().contains(pyatspi.STATE_FOCUSED), "F6 did not give the plot the focus")
+    wait_for(lambda: focused_point(plot) == "Graf kmitov, 2 krivky. F1 (frekvencia 20), perióda 18°. 0°: 0,00, nula",
+             "taking the focus, the plot says %r" % focused_point(plot))
+    steps = [("Right", "1°: 0,34"), ("Page_Up", "31°: -0,98, minimum"), ("End", "600°: 0,87"), ("Right", "koniec grafu"),
+             ("Right", "koniec grafu"), ("Home", "0°: 0,00, nula"), ("shift+Right", "4°: 0,98, maximum")]
+    for key, said in steps:
+        subprocess.run(["xdotool", "key", key], check=True)
+        wait_for(lambda: focused_point(plot) == said, "after %s the plot says %r, not %r" % (key, focused_point(plot), said))
+    print("explorer:", [said for _, said in steps])
+
+    announced.clear()
+    do_action(plot, "Kopírovať obrázok")
+    wait_for(lambda: "Obrázok skopírovaný." in announced, "copying was announced as %s" % announced)
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    wait_for(lambda: fields["F1"].getState().contains(pyatspi.STATE_FOCUSED), "Escape did not go back to F1's field")
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+
+
 def main():
     program = sys.argv[1]
     process = start_program(program)
@@ -170,9 +218,9 @@ def main():
     for opening in (1, 2):
         menu_events.clear()
         subprocess.run(["xdotool", "key", "Menu"], check=True)
-        pump(0.3)
-        subprocess.run(["xdotool", "key", "Down"], check=True)
+        # Opened from the keyboard, its first entry is selected at once.
         wait_for(lambda: menu_events, "opening %d of the plot's menu gave no entry the selection" % opening)
+        check(menu_events[0].name == "Preskúmať graf", "opening %d selected %r" % (opening, menu_events[0].name))
         menu = menu_events[-1].parent
         entries = [entry.name for entry in menu]
         print("menu, opening %d: %s %r: %s" % (opening, menu.getRoleName(), menu.name, entries))
@@ -181,6 +229,8 @@ def main():
         pump(0.3)
     for kind in ("object:state-changed:focused", "object:state-changed:selected"):
         pyatspi.Registry.deregisterEventListener(on_menu_entry, kind)
+
+    explore(app, plot, fields)
 
     # Koniec closes the window, and the program ends cleanly.
     do_action(find(app, "push button", "Koniec"), "Press")
