@@ -176,7 +176,9 @@ public:
     {
         return plot_ ? QRect(plot_->mapToGlobal(area_.topLeft()), area_.size()) : QRect();
     }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    // A screen reader speaks a list item's name alone (a label it would
+    // follow with "label", a section with "section").
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -250,6 +252,16 @@ public:
     }
 
     QString localizedActionName(const QString &name) const override { return name; }
+
+    // While the plot has the focus the explorer says what it shows, in
+    // short; the whole description (up to 50 entries) is not read out on
+    // every return to it.
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Description && widget()->hasFocus())
+            return {};
+        return QAccessibleWidget::text(kind);
+    }
 
     void doAction(const QString &name) override
     {

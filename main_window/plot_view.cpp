@@ -23,6 +23,7 @@ const QColor ReadoutBackground(255, 255, 225);
 const QColor CursorColor(96, 96, 96);
 constexpr int ReadoutPadding = 3;
 constexpr int ReadoutGap = 6;
+constexpr int EnterSpeechDelayMs = 150;
 
 } // namespace
 
@@ -133,8 +134,16 @@ void PlotView::keyPressEvent(QKeyEvent *event)
 void PlotView::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    if (explorer_)
-        say(explorer_->enter());
+    if (!explorer_)
+        return;
+    readout_ = QString::fromStdString(explorer_->enter());
+    update();
+    // Said a moment after the plot itself is announced as focused, so the
+    // screen reader speaks these words after, not in place of, its own.
+    QTimer::singleShot(EnterSpeechDelayMs, this, [this] {
+        if (hasFocus())
+            emit spoken(readout_);
+    });
 }
 
 void PlotView::focusOutEvent(QFocusEvent *event)

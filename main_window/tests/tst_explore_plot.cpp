@@ -47,6 +47,7 @@ private slots:
     void upAndDownChooseTheCurve();
     void theCursorIsPaintedOverThePictureNotIntoIt();
     void aCommandReadsAFieldInRangeHoweverItIsStarted();
+    void theAnnouncerFallsSilent();
 };
 
 void TestExplorePlot::f6AndTheMenuEntryGiveThePlotTheFocus()
@@ -192,6 +193,19 @@ void TestExplorePlot::theCursorIsPaintedOverThePictureNotIntoIt()
     // Leaving the plot takes the line away.
     QTest::keyClick(window.plot(), Qt::Key_Escape);
     QTRY_COMPARE(window_support::onScreen(window.plot()).pixel(70, 3), qRgb(255, 255, 255));
+}
+
+void TestExplorePlot::theAnnouncerFallsSilent()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.click("F1");
+    QWidget *announcer = window.form->findChild<QWidget *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QCOMPARE(announcer->accessibleName(), QStringLiteral("F1 (frekvencia 1)"));
+    // Once said, nothing is left for a screen reader's review to read.
+    QTRY_COMPARE_WITH_TIMEOUT(announcer->accessibleName(), QString(), 5000);
+    QVERIFY(announcer->isHidden());
 }
 
 void TestExplorePlot::aCommandReadsAFieldInRangeHoweverItIsStarted()

@@ -278,8 +278,12 @@ void TestKeepPicture::savingWritesThePictureWithItsDescription()
         files->selectFile(folder.filePath(typed));
         static_cast<QDialog *>(files)->accept(); // as its Save button does
     });
+    QSignalSpy announced(&window.form->keeper(), &PictureKeeper::announced);
     window.form->keeper().save();
     QCOMPARE(title, QStringLiteral("Uložiť obrázok"));
+    // A screen reader hears where it went.
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(announced.first().first().toString(), QStringLiteral("Obrázok uložený do %1.").arg(written));
     QCOMPARE(filters, QStringList{QStringLiteral("Obrázky PNG (*.png)")});
 
     const QString path = folder.filePath(written);

@@ -78,11 +78,24 @@ def explore(app, plot, fields):
         wait_for(lambda: focused_point(plot) == said, "after %s the plot says %r, not %r" % (key, focused_point(plot), said))
     print("explorer:", [said for _, said in steps])
 
+    # A number out of range set to its bound is heard with its field.
+    announced.clear()
+    extents = fields["F2"].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "key", "Escape", "mousemove", str(extents.x + 8), str(extents.y + extents.height // 2),
+                    "click", "1", "key", "ctrl+a", "type", "25"], check=True)
+    wait_for(lambda: fields["F2"].queryText().getText(0, -1) == "25", "25 was not typed into F2's field")
+    subprocess.run(["xdotool", "key", "Tab"], check=True)
+    wait_for(lambda: "F2: 20" in announced, "leaving F2's field announced %s" % announced)
+    subprocess.run(["xdotool", "key", "F6"], check=True)
+    wait_for(lambda: plot.getState().contains(pyatspi.STATE_FOCUSED), "F6 did not give the plot the focus again")
+
     announced.clear()
     do_action(plot, "Kopírovať obrázok")
     wait_for(lambda: "Obrázok skopírovaný." in announced, "copying was announced as %s" % announced)
     subprocess.run(["xdotool", "key", "Escape"], check=True)
-    wait_for(lambda: fields["F1"].getState().contains(pyatspi.STATE_FOCUSED), "Escape did not go back to F1's field")
+    # Tab from F2's field (the last stop) went on to the F2 button, the first.
+    wait_for(lambda: find(app, "push button", "F2").getState().contains(pyatspi.STATE_FOCUSED),
+             "Escape did not go back to the F2 button, which had the focus before the plot")
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
 
 
