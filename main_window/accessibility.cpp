@@ -245,9 +245,13 @@ public:
 
     QStringList actionNames() const override
     {
+        // What cannot be done now (a sound without a sound server) is left
+        // out.
         QStringList names;
-        for (const QAction *action : widget()->actions())
-            names << action->text();
+        for (const QAction *action : widget()->actions()) {
+            if (action->isEnabled())
+                names << action->text();
+        }
         return names;
     }
 

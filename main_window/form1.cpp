@@ -11,11 +11,13 @@
 #include "design_font.h"
 #include "form_controls.h"
 #include "picture_keeper.h"
+#include "plot_sound.h"
 #include "plot_view.h"
 #include "spin_edit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -124,6 +126,9 @@ TForm1::TForm1(QWidget *parent)
         accessibility::speakAtPlot(Image1, text, plotting::OriginX + explorer_.cursor());
     });
     connect(Image1, &PlotView::leaveRequested, this, &TForm1::leavePlot);
+    connect(Image1, &PlotView::stopRequested, sound_, &PlotSound::stop);
+    connect(Image1, &PlotView::focusLeft, sound_, &PlotSound::stop);
+    connect(Image1, &PlotView::cursorStepped, this, &TForm1::soundStep);
     connect(qApp, &QApplication::focusChanged, this, &TForm1::rememberFocus);
     for (SpinEdit *field : {ff1, ff2, faza}) {
         connect(field, &SpinEdit::boundSet, this, [this, field](int value) {
@@ -190,25 +195,121 @@ void TForm1::createPlotActions()
     // The plot's menu entries: its menu, its accessible actions and the
     // window-wide shortcuts all come from this list. In a field Ctrl+C stays
     // the field's own copy, as the field takes it first.
+    // The sound's keys are the plot's own, so a field still turns their
+    // letters away.
+    enum class Reach { Window, Plot };
+    enum class Needs { Nothing, Sound };
     struct Entry {
         const char *text;
         QKeySequence key;
+        Reach reach;
+        Needs needs;
         std::function<void()> run;
     };
     const Entry entries[] = {
-        {"Preskúmať graf", QKeySequence(Qt::Key_F6), [this] { explorePlot(); }},
-        {"Kopírovať obrázok", QKeySequence::Copy, [this] { keeper_->copy(); }},
-        {"Uložiť obrázok…", QKeySequence::Save, [this] { keeper_->save(); }},
-        {"Tlačiť…", QKeySequence::Print, [this] { keeper_->print(); }},
+        {"Preskúmať graf", QKeySequence(Qt::Key_F6), Reach::Window, Needs::Nothing, [this] { explorePlot(); }},
+        {"Prehrať krivku", QKeySequence(Qt::Key_K), Reach::Plot, Needs::Sound, [this] { playCurve(); }},
+        {"Prehrať zvuk", QKeySequence(Qt::Key_Z), Reach::Plot, Needs::Sound, [this] { playOwnSound(); }},
+        {"Zvuk pri pohybe", QKeySequence(), Reach::Plot, Needs::Sound, {}},
+        {"Kopírovať obrázok", QKeySequence::Copy, Reach::Window, Needs::Nothing, [this] { keeper_->copy(); }},
+        {"Uložiť obrázok…", QKeySequence::Save, Reach::Window, Needs::Nothing, [this] { keeper_->save(); }},
+        {"Tlačiť…", QKeySequence::Print, Reach::Window, Needs::Nothing, [this] { keeper_->print(); }},
     };
     for (const Entry &entry : entries) {
         auto *action = new QAction(QString::fromUtf8(entry.text), this);
         action->setShortcut(entry.key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, entry.run);
-        addAction(action);
+        action->setShortcutContext(entry.reach == Reach::Window ? Qt::WindowShortcut : Qt::WidgetShortcut);
+        if (entry.run)
+            connect(action, &QAction::triggered, this, entry.run);
+        else
+            soundOnMove_ = action;
+        if (entry.reach == Reach::Window)
+            addAction(action);
         Image1->addAction(action);
+        if (entry.needs == Needs::Sound)
+            soundActions_ << action;
     }
+    soundOnMove_->setCheckable(true);
+    soundAvailable(sound_->available());
+    // On from the start while there is a sound server.
+    soundOnMove_->setChecked(sound_->available());
+}
+
+void TForm1::soundAvailable(bool available)
+{
+    for (QAction *action : soundActions_) {
+        action->setEnabled(available);
+        action->setToolTip(available ? QString()
+                                     : QStringLiteral("Zvuk sa nedá prehrať: nenašiel sa zvukový server."));
+    }
+}
+
+void TForm1::playCurve()
+{
+    if (playing_ == Playing::Curve) {
+        sound_->stop();
+        return;
+    }
+    const std::optional<Command> curve = explorer_.selected();
+    if (!curve) {
+        announcer_->announce(QStringLiteral("Graf je prázdny."));
+        return;
+    }
+    // From the cursor to the end, the cursor going with what is heard.
+    playing_ = Playing::Curve;
+    sound_->playAudioGraph(*curve, explorer_.cursor());
+}
+
+void TForm1::playOwnSound()
+{
+    if (playing_ == Playing::OwnSound) {
+        sound_->stop();
+        return;
+    }
+    const std::optional<Command> curve = explorer_.selected();
+    if (!curve) {
+        announcer_->announce(QStringLiteral("Graf je prázdny."));
+        return;
+    }
+    if (PlotExplorer::isZeroEverywhere(*curve)) {
+        announcer_->announce(QStringLiteral("súčet je nulový"));
+        return;
+    }
+    playing_ = Playing::OwnSound;
+    sound_->playOwnSound(*curve, explorer_.cursor());
+}
+
+void TForm1::soundStep()
+{
+    if (!soundOnMove_->isChecked() || !sound_->available())
+        return;
+    playing_ = Playing::Nothing;
+    if (explorer_.stayedAtEnd()) {
+        sound_->playBoop();
+        return;
+    }
+    if (const std::optional<Command> curve = explorer_.selected())
+        sound_->playNote(PlotExplorer::value(*curve, explorer_.cursor()));
+}
+
+void TForm1::soundEnded(std::optional<int> degree)
+{
+    const Playing was = playing_;
+    playing_ = Playing::Nothing;
+    // The screen reader hears where the audio graph stopped.
+    if (was == Playing::Curve && degree) {
+        explorer_.setCursor(*degree);
+        Image1->update();
+        if (Image1->hasFocus())
+            accessibility::speakAtPlot(Image1, QString::fromStdString(explorer_.at(*degree)),
+                                       plotting::OriginX + *degree);
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    sound_->stop();
+    QWidget::closeEvent(event);
 }
 
 void TForm1::explorePlot()
@@ -224,6 +325,11 @@ void TForm1::rememberFocus(QWidget *old, QWidget *now)
 
 void TForm1::leavePlot()
 {
+    // Escape stops a sound first.
+    if (sound_->playing()) {
+        sound_->stop();
+        return;
+    }
     QWidget *back = beforePlot_ ? beforePlot_.data() : sinus;
     back->setFocus(Qt::OtherFocusReason);
 }
@@ -261,6 +367,7 @@ void TForm1::showPlotMenu(QWidget *at)
 
 void TForm1::drawn()
 {
+    sound_->stop();
     explorer_.recordChanged();
     Image1->update();
     // A screen reader reads the whole of it at the plot, and hears the new
@@ -275,6 +382,13 @@ void TForm1::FormCreate()
 {
     PlotCanvas = &Image1->canvas();
     keeper_ = new PictureKeeper(this, *PlotCanvas, record_);
+    sound_ = new PlotSound(this);
+    connect(sound_, &PlotSound::availabilityChanged, this, &TForm1::soundAvailable);
+    connect(sound_, &PlotSound::ended, this, &TForm1::soundEnded);
+    connect(sound_, &PlotSound::degreeHeard, this, [this](int degree) {
+        explorer_.setCursor(degree);
+        Image1->update();
+    });
     announcer_ = new accessibility::Announcer(this);
     connect(keeper_, &PictureKeeper::announced, announcer_, &accessibility::Announcer::announce);
     Image1->setAccessibleDescription(QString::fromStdString(record_.sentence()));

@@ -20,6 +20,7 @@ class QLabel;
 class QPushButton;
 class ButtonKeys;
 class PictureKeeper;
+class PlotSound;
 class PlotView;
 class SpinEdit;
 
@@ -69,10 +70,15 @@ public:
     // The plot takes the keyboard focus, as F6 and the plot menu's first
     // entry do.
     void explorePlot();
+    // The plot's sounds, from the explorer's cursor and selected curve.
+    void playCurve();
+    void playOwnSound();
+    PlotSound &sound() const { return *sound_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -84,6 +90,9 @@ private:
     void leavePlot();
     void rememberFocus(QWidget *old, QWidget *now);
     void commitFields();
+    void soundStep();
+    void soundAvailable(bool available);
+    void soundEnded(std::optional<int> degree);
     void drawn();
 
     // The plot's canvas, bound once the controls exist.
@@ -95,6 +104,12 @@ private:
     // The tab stops in their order.
     std::vector<QWidget *> tabStops_;
     PictureKeeper *keeper_ = nullptr;
+    PlotSound *sound_ = nullptr;
+    QAction *soundOnMove_ = nullptr;
+    QList<QAction *> soundActions_;
+    // Which of the two plays, so that its key again stops it.
+    enum class Playing { Nothing, Curve, OwnSound };
+    Playing playing_ = Playing::Nothing;
     ButtonKeys *buttonKeys_ = nullptr;
     accessibility::Announcer *announcer_ = nullptr;
     bool iconRequested_ = false;

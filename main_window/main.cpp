@@ -26,6 +26,20 @@ void startupMessages(QtMsgType type, const QMessageLogContext &, const QString &
     }
 }
 
+// Qt's multimedia says, unasked and past its logging rules, that it found
+// no sound server; the program works on without one and says so where its
+// sound would be, so these lines are not printed.
+QtMessageHandler defaultHandler = nullptr;
+
+void runningMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("PulseAudioService: pa_context_connect() failed")) ||
+        message.startsWith(QLatin1String("No audio device detected")))
+        return;
+    if (defaultHandler)
+        defaultHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -49,9 +63,9 @@ int main(int argc, char **argv)
         break;
     }
 
-    const QtMessageHandler usual = qInstallMessageHandler(startupMessages);
+    defaultHandler = qInstallMessageHandler(startupMessages);
     QApplication application(argc, argv);
-    qInstallMessageHandler(usual);
+    qInstallMessageHandler(runningMessages);
     const ApplicationSetup setup;
     TForm1 Form1;
     Form1.show();

@@ -269,8 +269,14 @@ std::string PlotExplorer::enter()
     return "Graf kmitov, " + curveCount(count) + ". " + selection() + " " + point(cursor_);
 }
 
+void PlotExplorer::setCursor(int degree)
+{
+    cursor_ = std::clamp(degree, FirstDegree, LastDegree);
+}
+
 std::string PlotExplorer::move(Move move)
 {
+    stayed_ = false;
     int target = cursor_;
     switch (move) {
     case Move::Left:
@@ -308,10 +314,9 @@ std::string PlotExplorer::move(Move move)
     }
     }
     // Past an end the cursor stays and says so.
-    if (target < FirstDegree && cursor_ == FirstDegree)
-        return "začiatok grafu";
-    if (target > LastDegree && cursor_ == LastDegree)
-        return "koniec grafu";
+    stayed_ = (target < FirstDegree && cursor_ == FirstDegree) || (target > LastDegree && cursor_ == LastDegree);
+    if (stayed_)
+        return target < FirstDegree ? "začiatok grafu" : "koniec grafu";
     cursor_ = std::clamp(target, FirstDegree, LastDegree);
     return point(cursor_);
 }

@@ -27,6 +27,8 @@ public:
     explicit PlotExplorer(const PlotRecord &record);
 
     int cursor() const { return cursor_; }
+    // Moves the cursor without a word, as the audio graph carries it.
+    void setCursor(int degree);
     // The curves drawn since the last clearing, oldest first.
     std::vector<Command> curves() const;
     // The selected curve, if the plot holds any.
@@ -44,6 +46,8 @@ public:
     // What stands at `degree` for the selected curve ("45°: 0,71"), as the
     // readout shows it under the mouse.
     std::string at(int degree) const;
+    // Whether the last move found the cursor at an end and left it there.
+    bool stayedAtEnd() const { return stayed_; }
 
     // The curve's height above its axis at `degree`, in amplitudes (F1 and
     // F2 in -1 ... 1, the sum in -2 ... 2).
@@ -67,6 +71,7 @@ private:
 
     const PlotRecord &record_;
     int cursor_ = FirstDegree;
+    bool stayed_ = false;
     // Index into curves(); kept within them.
     std::size_t selected_ = 0;
 };

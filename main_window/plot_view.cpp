@@ -98,22 +98,25 @@ void PlotView::keyPressEvent(QKeyEvent *event)
     using Move = PlotExplorer::Move;
     switch (event->key()) {
     case Qt::Key_Left:
-        say(explorer_->move(shift ? Move::PreviousFeature : Move::Left));
+        step(explorer_->move(shift ? Move::PreviousFeature : Move::Left));
         break;
     case Qt::Key_Right:
-        say(explorer_->move(shift ? Move::NextFeature : Move::Right));
+        step(explorer_->move(shift ? Move::NextFeature : Move::Right));
         break;
     case Qt::Key_PageUp:
-        say(explorer_->move(Move::PageUp));
+        step(explorer_->move(Move::PageUp));
         break;
     case Qt::Key_PageDown:
-        say(explorer_->move(Move::PageDown));
+        step(explorer_->move(Move::PageDown));
         break;
     case Qt::Key_Home:
-        say(explorer_->move(Move::Home));
+        step(explorer_->move(Move::Home));
         break;
     case Qt::Key_End:
-        say(explorer_->move(Move::End));
+        step(explorer_->move(Move::End));
+        break;
+    case Qt::Key_Space:
+        emit stopRequested();
         break;
     case Qt::Key_Up:
         say(explorer_->selectOlder());
@@ -150,6 +153,13 @@ void PlotView::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
     update();
+    emit focusLeft();
+}
+
+void PlotView::step(const std::string &text)
+{
+    say(text);
+    emit cursorStepped();
 }
 
 int PlotView::degreeAt(int x) const

@@ -45,8 +45,13 @@ public:
 signals:
     // Something to say about the plot: what a key did.
     void spoken(const QString &text);
-    // Escape with nothing else to stop: back to the window's controls.
+    // Escape: stop a sound, or go back to the window's controls.
     void leaveRequested();
+    // Space: stop any sound.
+    void stopRequested();
+    // The cursor was moved by a key (or stayed at an end).
+    void cursorStepped();
+    void focusLeft();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -59,6 +64,7 @@ protected:
 
 private:
     void say(const std::string &text);
+    void step(const std::string &text);
     void paintCursor(QPainter &painter, int degree, const QString &text, bool marked);
     int degreeAt(int x) const;
 

@@ -224,8 +224,10 @@ void TestKeepPicture::plotMenuOffersItsEntriesWithShortcuts()
     PlotView *plot = child<PlotView>(*window.form, "Image1");
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50), plot->mapToGlobal(QPoint(50, 50)));
     QApplication::sendEvent(plot, &event);
-    QCOMPARE(entries, (QStringList{QStringLiteral("Preskúmať graf\tF6"), QStringLiteral("Kopírovať obrázok\tCtrl+C"),
-                                   QStringLiteral("Uložiť obrázok…\tCtrl+S"), QStringLiteral("Tlačiť…\tCtrl+P")}));
+    QCOMPARE(entries, (QStringList{QStringLiteral("Preskúmať graf\tF6"), QStringLiteral("Prehrať krivku\tK"),
+                                   QStringLiteral("Prehrať zvuk\tZ"), QStringLiteral("Zvuk pri pohybe\t"),
+                                   QStringLiteral("Kopírovať obrázok\tCtrl+C"), QStringLiteral("Uložiť obrázok…\tCtrl+S"),
+                                   QStringLiteral("Tlačiť…\tCtrl+P")}));
     // No caption gains an accelerator.
     for (const QPushButton *button : window.form->findChildren<QPushButton *>())
         QVERIFY(!button->text().contains(QLatin1Char('&')));

@@ -227,7 +227,8 @@ def main():
 
     for kind in ("object:state-changed:focused", "object:state-changed:selected"):
         pyatspi.Registry.registerEventListener(on_menu_entry, kind)
-    expected_entries = ["Preskúmať graf", "Kopírovať obrázok", "Uložiť obrázok…", "Tlačiť…"]
+    expected_entries = ["Preskúmať graf", "Prehrať krivku", "Prehrať zvuk", "Zvuk pri pohybe", "Kopírovať obrázok",
+                        "Uložiť obrázok…", "Tlačiť…"]
     for opening in (1, 2):
         menu_events.clear()
         subprocess.run(["xdotool", "key", "Menu"], check=True)

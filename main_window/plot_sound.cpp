@@ -1,0 +1,174 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "plot_sound.h"
+
+#include "plot_explorer.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// What the sink holds ahead of what is heard: long enough not to run dry
+// on a loaded machine, short enough that a stop is heard within 150 ms
+// (the sink takes about three quarters of what is asked).
+constexpr int BufferMilliseconds = 90;
+// How often the played position is read, to move the cursor with the
+// sound and to end it on time.
+constexpr int FollowMilliseconds = 20;
+constexpr qint64 MicrosecondsPerSecond = 1000000;
+
+QAudioFormat format()
+{
+    QAudioFormat format;
+    format.setSampleRate(ToneGenerator::SampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+} // namespace
+
+PlotSound::PlotSound(QObject *parent)
+    : QObject(parent)
+{
+    generator_.open(QIODevice::ReadOnly);
+    clock_.setInterval(FollowMilliseconds);
+    connect(&clock_, &QTimer::timeout, this, &PlotSound::follow);
+    connect(&devices_, &QMediaDevices::audioOutputsChanged, this, &PlotSound::probe);
+    probe();
+}
+
+PlotSound::~PlotSound()
+{
+    if (sink_)
+        sink_->stop();
+}
+
+void PlotSound::probe()
+{
+    const bool now = !QMediaDevices::defaultAudioOutput().isNull();
+    if (!now && sink_) {
+        // The server went away: the sink cannot play on.
+        clock_.stop();
+        sink_->stop();
+        delete sink_;
+        sink_ = nullptr;
+        sound_.reset();
+    }
+    if (now != available_) {
+        available_ = now;
+        emit availabilityChanged(now);
+    }
+}
+
+bool PlotSound::playing() const
+{
+    return sound_.has_value() && !stopping_;
+}
+
+void PlotSound::play(const ToneGenerator::Sound &sound)
+{
+    if (!available_)
+        return;
+    if (!sink_) {
+        sink_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), format(), this);
+        const int bytesPerSecond = ToneGenerator::SampleRate * 2;
+        sink_->setBufferSize(bytesPerSecond * BufferMilliseconds / 1000);
+        connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+            // A sink that stops on its own (the server went away) is let go.
+            if (state == QAudio::StoppedState && sink_ && sink_->error() != QAudio::NoError) {
+                clock_.stop();
+                sound_.reset();
+                emit ended(std::nullopt);
+            }
+        });
+    }
+    const bool wasSounding = generator_.sounding();
+    generator_.play(sound);
+    if (sink_->state() == QAudio::StoppedState) {
+        // A new stream: the sink counts its played time from here.
+        generator_.restartCount();
+        sink_->start(&generator_);
+    }
+    // What is heard begins after what the generator has made already: the
+    // samples of the sound before, still queued, and its fade.
+    startSample_ = generator_.samplesMade() +
+                   (wasSounding ? qint64(ToneGenerator::FadeSeconds * ToneGenerator::SampleRate) : 0);
+    sound_ = sound;
+    stopping_ = false;
+    clock_.start();
+}
+
+double PlotSound::heardSeconds() const
+{
+    if (!sink_)
+        return 0;
+    const qint64 played = sink_->processedUSecs() * ToneGenerator::SampleRate / MicrosecondsPerSecond;
+    return double(played - startSample_) / ToneGenerator::SampleRate;
+}
+
+std::optional<int> PlotSound::heardDegree() const
+{
+    if (!sound_ || sound_->kind != ToneGenerator::Sound::Kind::AudioGraph)
+        return std::nullopt;
+    const double seconds = std::max(0.0, heardSeconds());
+    const double degree = sound_->fromDegree + seconds * ToneGenerator::GraphDegreesPerSecond;
+    return std::min(int(std::floor(degree)), PlotExplorer::LastDegree);
+}
+
+void PlotSound::follow()
+{
+    if (!sound_)
+        return;
+    if (const std::optional<int> degree = heardDegree(); degree && !stopping_)
+        emit degreeHeard(*degree);
+    // Ended by the played time, not by the sink going idle, which comes
+    // early and also on an underrun.
+    const double length = stopping_ ? ToneGenerator::FadeSeconds : ToneGenerator::duration(*sound_);
+    if (heardSeconds() < length)
+        return;
+    const std::optional<int> degree = stopping_ ? stoppedAt_ : heardDegree();
+    clock_.stop();
+    sound_.reset();
+    stopping_ = false;
+    if (sink_ && !generator_.sounding())
+        sink_->stop();
+    emit ended(degree);
+}
+
+void PlotSound::playAudioGraph(const Command &curve, int fromDegree)
+{
+    play(ToneGenerator::Sound::audioGraph(curve, fromDegree));
+}
+
+void PlotSound::playNote(double value)
+{
+    play(ToneGenerator::Sound::note(value));
+}
+
+void PlotSound::playBoop()
+{
+    play(ToneGenerator::Sound::boop());
+}
+
+void PlotSound::playOwnSound(const Command &curve, int fromDegree)
+{
+    play(ToneGenerator::Sound::ownSound(curve, fromDegree));
+}
+
+void PlotSound::stop()
+{
+    if (!sound_ || stopping_)
+        return;
+    stoppedAt_ = heardDegree();
+    generator_.fadeOut();
+    // The fade is heard once what is queued before it has played.
+    startSample_ = generator_.samplesMade();
+    stopping_ = true;
+}

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "tone_generator.h"
+
+#include <QMediaDevices>
+#include <QObject>
+#include <QTimer>
+
+#include <optional>
+
+class QAudioSink;
+
+// Sounds the plot through the desktop's sound server: the audio graph of a
+// curve, a short note at each cursor step, the curve's own sound. The sink
+// is made on first use; without a sound server nothing is made and
+// nothing is printed, and a server that appears later is taken up.
+class PlotSound : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PlotSound(QObject *parent = nullptr);
+    ~PlotSound() override;
+
+    bool available() const { return available_; }
+    bool playing() const;
+
+    void playAudioGraph(const Command &curve, int fromDegree);
+    void playNote(double value);
+    void playBoop();
+    void playOwnSound(const Command &curve, int fromDegree);
+    // Fades out what plays; silence within the sink's buffer.
+    void stop();
+
+    // The degree the audio graph has reached in what was heard.
+    std::optional<int> heardDegree() const;
+
+signals:
+    void availabilityChanged(bool available);
+    // The audio graph is heard at this degree now.
+    void degreeHeard(int degree);
+    // A sound ended or was stopped; for the audio graph, where.
+    void ended(std::optional<int> degree);
+
+private:
+    void play(const ToneGenerator::Sound &sound);
+    void probe();
+    void follow();
+    double heardSeconds() const;
+
+    QMediaDevices devices_;
+    ToneGenerator generator_;
+    QAudioSink *sink_ = nullptr;
+    QTimer clock_;
+    bool available_ = false;
+    // Where the sound playing began, in samples the sink has played.
+    qint64 startSample_ = 0;
+    std::optional<ToneGenerator::Sound> sound_;
+    std::optional<int> stoppedAt_;
+    bool stopping_ = false;
+};

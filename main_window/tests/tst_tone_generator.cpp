@@ -1,0 +1,201 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The plot's sounds as samples, without a sound server: pitch, length,
+// levels and fades measured on what the generator makes.
+#include "tone_generator.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int Rate = ToneGenerator::SampleRate;
+
+std::vector<float> rendered(ToneGenerator::Sound sound, double seconds)
+{
+    ToneGenerator generator;
+    generator.play(sound);
+    std::vector<float> samples(std::size_t(seconds * Rate));
+    generator.render(samples.data(), qint64(samples.size()));
+    return samples;
+}
+
+// The frequency in a stretch of a tone, from its upward zero crossings.
+double frequencyAround(const std::vector<float> &samples, double atSeconds, double windowSeconds = 0.02)
+{
+    const auto from = std::size_t((atSeconds - windowSeconds / 2) * Rate);
+    const auto to = std::size_t((atSeconds + windowSeconds / 2) * Rate);
+    std::vector<double> crossings;
+    for (std::size_t i = from + 1; i < to; ++i) {
+        if (samples[i - 1] < 0 && samples[i] >= 0)
+            crossings.push_back(double(i - 1) + samples[i - 1] / (samples[i - 1] - samples[i]));
+    }
+    if (crossings.size() < 2)
+        return 0;
+    return (crossings.size() - 1) * double(Rate) / (crossings.back() - crossings.front());
+}
+
+float peak(const std::vector<float> &samples)
+{
+    float highest = 0;
+    for (const float sample : samples)
+        highest = std::max(highest, std::abs(sample));
+    return highest;
+}
+
+std::size_t lastSound(const std::vector<float> &samples)
+{
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (std::abs(samples[i]) > 1e-4)
+            last = i;
+    }
+    return last;
+}
+
+} // namespace
+
+class TestToneGenerator : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anAudioGraphsPitchFollowsTheCurve_data();
+    void anAudioGraphsPitchFollowsTheCurve();
+    void soundsLastAsLongAsTheyShould_data();
+    void soundsLastAsLongAsTheyShould();
+    void levelsNeverClip_data();
+    void levelsNeverClip();
+    void everyStartAndStopIsFaded();
+    void theOwnSoundsTonesAre440PlusTheFrequency();
+    void aNewSoundWaitsForTheOldOneToFade();
+};
+
+void TestToneGenerator::anAudioGraphsPitchFollowsTheCurve_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<double>("hertz");
+    // sin x at 200° a second: 0 at 0°, 1 at 90° (0,45 s), -1 at 270° (1,35 s).
+    QTest::newRow("0°: 440 Hz") << 0.05 << 440 * std::exp2(std::sin(10 * M_PI / 180));
+    QTest::newRow("90°: an octave up") << 0.45 << 880.0;
+    QTest::newRow("270°: an octave down") << 1.35 << 220.0;
+    QTest::newRow("450°: up again") << 2.25 << 880.0;
+}
+
+void TestToneGenerator::anAudioGraphsPitchFollowsTheCurve()
+{
+    QFETCH(double, seconds);
+    QFETCH(double, hertz);
+    const std::vector<float> samples = rendered(ToneGenerator::Sound::audioGraph(Command::f1Curve(1), 0), 3.1);
+    const double measured = frequencyAround(samples, seconds);
+    // Within a quarter tone.
+    QVERIFY2(std::abs(std::log2(measured / hertz)) < 1.0 / 24,
+             qPrintable(QStringLiteral("%1 Hz instead of %2 Hz").arg(measured).arg(hertz)));
+}
+
+void TestToneGenerator::soundsLastAsLongAsTheyShould_data()
+{
+    QTest::addColumn<ToneGenerator::Sound>("sound");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("the whole plot as pitch: 3 s") << ToneGenerator::Sound::audioGraph(Command::f1Curve(3), 0) << 3.0;
+    QTest::newRow("from 300°: 1,5 s") << ToneGenerator::Sound::audioGraph(Command::f1Curve(3), 300) << 1.5;
+    QTest::newRow("a note: 60 ms") << ToneGenerator::Sound::note(0.5) << 0.060;
+    QTest::newRow("the boop: 80 ms") << ToneGenerator::Sound::boop() << 0.080;
+    QTest::newRow("the own sound: 4 s") << ToneGenerator::Sound::ownSound(Command::sumCurve(9, 10, 90), 0) << 4.0;
+}
+
+void TestToneGenerator::soundsLastAsLongAsTheyShould()
+{
+    QFETCH(ToneGenerator::Sound, sound);
+    QFETCH(double, seconds);
+    const std::vector<float> samples = rendered(sound, seconds + 0.5);
+    const double heard = double(lastSound(samples)) / Rate;
+    QVERIFY2(std::abs(heard - seconds) < 0.012, qPrintable(QStringLiteral("%1 s").arg(heard)));
+}
+
+void TestToneGenerator::levelsNeverClip_data()
+{
+    QTest::addColumn<ToneGenerator::Sound>("sound");
+    QTest::addColumn<double>("highest");
+    QTest::newRow("an F1 curve as pitch, with its zero marks") << ToneGenerator::Sound::audioGraph(Command::f1Curve(9), 0) << 0.5;
+    QTest::newRow("a sum as pitch, with its zero marks") << ToneGenerator::Sound::audioGraph(Command::sumCurve(2, 3, 45), 0) << 0.5;
+    QTest::newRow("a note") << ToneGenerator::Sound::note(-1) << 0.4;
+    QTest::newRow("one tone") << ToneGenerator::Sound::ownSound(Command::f2Curve(7, 30), 0) << 0.4;
+    QTest::newRow("two tones at once") << ToneGenerator::Sound::ownSound(Command::sumCurve(9, 10, 0), 0) << 0.8;
+}
+
+void TestToneGenerator::levelsNeverClip()
+{
+    QFETCH(ToneGenerator::Sound, sound);
+    QFETCH(double, highest);
+    const std::vector<float> samples = rendered(sound, 4.2);
+    QVERIFY2(peak(samples) <= highest + 1e-6, qPrintable(QString::number(peak(samples))));
+    QVERIFY(peak(samples) > highest * 0.7);
+}
+
+void TestToneGenerator::everyStartAndStopIsFaded()
+{
+    // The first and last 10 ms rise and fall as a raised cosine: no sample
+    // steps further than the tone itself allows, nothing jumps to zero.
+    ToneGenerator generator;
+    generator.play(ToneGenerator::Sound::ownSound(Command::f1Curve(5), 0));
+    std::vector<float> samples(std::size_t(0.5 * Rate));
+    generator.render(samples.data(), qint64(samples.size()));
+    generator.fadeOut();
+    std::vector<float> after(std::size_t(0.1 * Rate));
+    generator.render(after.data(), qint64(after.size()));
+    samples.insert(samples.end(), after.begin(), after.end());
+    const double allowed = 2 * M_PI * 445 / Rate * 0.4 * 1.05;
+    float step = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        step = std::max(step, std::abs(samples[i] - samples[i - 1]));
+    QVERIFY2(step <= allowed, qPrintable(QString::number(step)));
+    QVERIFY(std::abs(samples[0]) < 0.001);
+    QVERIFY(std::abs(samples[std::size_t(0.005 * Rate)]) < 0.4 * 0.6);
+    // Silent 10 ms after the fade began.
+    QCOMPARE(lastSound(samples) < std::size_t((0.5 + 0.0105) * Rate), true);
+    QVERIFY(!generator.sounding());
+}
+
+void TestToneGenerator::theOwnSoundsTonesAre440PlusTheFrequency()
+{
+    // One tone of 440 + 7 Hz; the sum of 9 and 10 beats once a second, as
+    // its curve swells every 360°.
+    const std::vector<float> single = rendered(ToneGenerator::Sound::ownSound(Command::f2Curve(7, 0), 0), 1.0);
+    QVERIFY(std::abs(frequencyAround(single, 0.5, 0.5) - 447) < 0.5);
+    const std::vector<float> sum = rendered(ToneGenerator::Sound::ownSound(Command::sumCurve(9, 10, 0), 0), 4.0);
+    // Loudest where the tones are in step (0 s, 1 s, ...), quiet between.
+    const auto level = [&sum](double at) {
+        float highest = 0;
+        for (auto i = std::size_t((at - 0.01) * Rate); i < std::size_t((at + 0.01) * Rate); ++i)
+            highest = std::max(highest, std::abs(sum[i]));
+        return highest;
+    };
+    for (const double second : {1.0, 2.0, 3.0}) {
+        QVERIFY2(level(second) > 0.75, qPrintable(QString::number(level(second))));
+        QVERIFY2(level(second + 0.5) < 0.05, qPrintable(QString::number(level(second + 0.5))));
+    }
+}
+
+void TestToneGenerator::aNewSoundWaitsForTheOldOneToFade()
+{
+    ToneGenerator generator;
+    generator.play(ToneGenerator::Sound::ownSound(Command::f1Curve(1), 0));
+    std::vector<float> samples(std::size_t(0.2 * Rate));
+    generator.render(samples.data(), qint64(samples.size()));
+    generator.play(ToneGenerator::Sound::boop());
+    std::vector<float> next(std::size_t(0.2 * Rate));
+    generator.render(next.data(), qint64(next.size()));
+    float step = 0;
+    samples.insert(samples.end(), next.begin(), next.end());
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        step = std::max(step, std::abs(samples[i] - samples[i - 1]));
+    QVERIFY2(step < 0.04, qPrintable(QString::number(step)));
+    // The boop follows the fade: 10 ms, then 80 ms.
+    QVERIFY(std::abs(double(lastSound(samples)) / Rate - (0.2 + 0.010 + 0.080)) < 0.003);
+}
+
+QTEST_APPLESS_MAIN(TestToneGenerator)
+#include "tst_tone_generator.moc"
