@@ -27,14 +27,15 @@ void startupMessages(QtMsgType type, const QMessageLogContext &, const QString &
 }
 
 // Qt's multimedia says, unasked and past its logging rules, that it found
-// no sound server; the program works on without one and says so where its
-// sound would be, so these lines are not printed.
+// no sound server or lost it; the program works on without one and says so
+// where its sound would be, so these lines are not printed.
 QtMessageHandler defaultHandler = nullptr;
 
 void runningMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (message.startsWith(QLatin1String("PulseAudioService: pa_context_connect() failed")) ||
-        message.startsWith(QLatin1String("No audio device detected")))
+        message.startsWith(QLatin1String("No audio device detected")) ||
+        message.contains(QLatin1String("Stream error: ")))
         return;
     if (defaultHandler)
         defaultHandler(type, context, message);

@@ -17,11 +17,13 @@ namespace {
 // What the sink holds ahead of what is heard: long enough not to run dry
 // on a loaded machine, short enough that a stop is heard within 150 ms
 // (the sink takes about three quarters of what is asked).
-constexpr int BufferMilliseconds = 90;
+constexpr int BufferMilliseconds = 80;
 // How often the played position is read, to move the cursor with the
 // sound and to end it on time.
 constexpr int FollowMilliseconds = 20;
 constexpr qint64 MicrosecondsPerSecond = 1000000;
+constexpr int BytesPerSample = 2;
+constexpr double TrailingSilenceSeconds = 0.3;
 
 QAudioFormat format()
 {
@@ -72,13 +74,17 @@ bool PlotSound::playing() const
     return sound_.has_value() && !stopping_;
 }
 
-void PlotSound::play(const ToneGenerator::Sound &sound)
+void PlotSound::openStream()
 {
-    if (!available_)
-        return;
+    // A stopped stream is not started again (Qt's PulseAudio stream may then
+    // stay silent): each run of sounds gets a sink of its own.
+    if (sink_ && sink_->state() == QAudio::StoppedState) {
+        delete sink_;
+        sink_ = nullptr;
+    }
     if (!sink_) {
         sink_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), format(), this);
-        const int bytesPerSecond = ToneGenerator::SampleRate * 2;
+        const int bytesPerSecond = ToneGenerator::SampleRate * BytesPerSample;
         sink_->setBufferSize(bytesPerSecond * BufferMilliseconds / 1000);
         connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
             // A sink that stops on its own (the server went away) is let go.
@@ -89,13 +95,20 @@ void PlotSound::play(const ToneGenerator::Sound &sound)
             }
         });
     }
-    const bool wasSounding = generator_.sounding();
-    generator_.play(sound);
     if (sink_->state() == QAudio::StoppedState) {
         // A new stream: the sink counts its played time from here.
         generator_.restartCount();
         sink_->start(&generator_);
     }
+}
+
+void PlotSound::play(const ToneGenerator::Sound &sound)
+{
+    if (!available_)
+        return;
+    const bool wasSounding = generator_.sounding();
+    generator_.play(sound);
+    openStream();
     // What is heard begins after what the generator has made already: the
     // samples of the sound before, still queued, and its fade.
     startSample_ = generator_.samplesMade() +
@@ -109,8 +122,11 @@ double PlotSound::heardSeconds() const
 {
     if (!sink_)
         return 0;
-    const qint64 played = sink_->processedUSecs() * ToneGenerator::SampleRate / MicrosecondsPerSecond;
-    return double(played - startSample_) / ToneGenerator::SampleRate;
+    // What the sink has taken is heard once what is queued before it has
+    // played: a buffer later.
+    const qint64 taken = sink_->processedUSecs() * ToneGenerator::SampleRate / MicrosecondsPerSecond;
+    const qint64 queued = sink_->bufferSize() / BytesPerSample;
+    return double(taken - queued - startSample_) / ToneGenerator::SampleRate;
 }
 
 std::optional<int> PlotSound::heardDegree() const
@@ -129,14 +145,18 @@ void PlotSound::follow()
     if (const std::optional<int> degree = heardDegree(); degree && !stopping_)
         emit degreeHeard(*degree);
     // Ended by the played time, not by the sink going idle, which comes
-    // early and also on an underrun.
-    const double length = stopping_ ? ToneGenerator::FadeSeconds : ToneGenerator::duration(*sound_);
+    // early and also on an underrun; the stream is closed only once a
+    // little silence has followed.
+    const double length =
+        (stopping_ ? ToneGenerator::FadeSeconds : ToneGenerator::duration(*sound_)) + TrailingSilenceSeconds;
     if (heardSeconds() < length)
         return;
     const std::optional<int> degree = stopping_ ? stoppedAt_ : heardDegree();
     clock_.stop();
     sound_.reset();
     stopping_ = false;
+    // A new stream starts at once, where one kept open would queue a new
+    // sound behind its silence: it is closed when its sound has been heard.
     if (sink_ && !generator_.sounding())
         sink_->stop();
     emit ended(degree);

@@ -34,6 +34,7 @@ public:
     // Fades out what plays; silence within the sink's buffer.
     void stop();
 
+
     // The degree the audio graph has reached in what was heard.
     std::optional<int> heardDegree() const;
 
@@ -46,6 +47,7 @@ signals:
 
 private:
     void play(const ToneGenerator::Sound &sound);
+    void openStream();
     void probe();
     void follow();
     double heardSeconds() const;

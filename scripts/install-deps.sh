@@ -17,6 +17,7 @@ packages=(
   weston qt6-wayland
   lintian reuse man-db groff-base
   poppler-utils imagemagick
+  pulseaudio pulseaudio-utils python3-numpy
   qt6-translations-l10n qt6-gtk-platformtheme
   "$@"
 )

@@ -14,7 +14,7 @@ session_setup() {
   done
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || session_fail "python3-pyatspi is missing (the set-up installs it)"
   work=$(mktemp -d)
-  server_pid=
+  server_pids=()
   trap session_cleanup EXIT
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
@@ -36,18 +36,19 @@ session_cleanup() {
       [[ -s "$log" ]] && { echo "--- $(basename "$log"):"; tail -15 "$log"; } >&2
     done
   fi
-  # Ended and waited for, so that a session started right after cannot meet
-  # this server's sockets while it goes away.
-  if [[ -n "$server_pid" ]]; then
-    kill "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-  fi
+  # Ended and waited for, last started first, so that a session started
+  # right after cannot meet these servers' sockets while they go away.
+  local index
+  for ((index = ${#server_pids[@]} - 1; index >= 0; index--)); do
+    kill "${server_pids[index]}" 2>/dev/null || true
+    wait "${server_pids[index]}" 2>/dev/null || true
+  done
   rm -rf "$work"
   return $status
 }
 
 session_server() {
-  server_pid=$1
+  server_pids+=("$1")
 }
 
 run_check() {
