@@ -111,7 +111,7 @@ void PictureKeeper::save()
 {
     if (raiseOpenDialog())
         return;
-    QString proposed = QDir(startFolder()).filePath(DefaultName);
+    QString proposed = lastSaved_.isEmpty() ? QDir(startFolder()).filePath(DefaultName) : lastSaved_;
     for (;;) {
         QFileDialog dialog(window_, SaveTitle, QFileInfo(proposed).path(), QStringLiteral("Obrázky PNG (*.png)"));
         dialog.setObjectName(QStringLiteral("saveDialog"));
@@ -137,6 +137,7 @@ void PictureKeeper::save()
         const file_saving::Outcome outcome =
             file_saving::saveWhole(picture_output::pngBytes(surface_.image(), description()), *path);
         if (outcome.saved()) {
+            lastSaved_ = QFileInfo(*path).absoluteFilePath();
             emit announced(QStringLiteral("Obrázok uložený do %1.").arg(QFileInfo(*path).fileName()));
             return;
         }

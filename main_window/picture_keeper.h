@@ -58,4 +58,7 @@ private:
     const plotting::PlotSurface &surface_;
     const PlotRecord &record_;
     QPointer<QDialog> open_;
+    // Where the last picture of this run was saved: the next save dialog
+    // opens there, with its name. Never kept between runs.
+    QString lastSaved_;
 };

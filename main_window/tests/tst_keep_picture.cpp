@@ -192,6 +192,7 @@ private slots:
     void thePrintDialogTurnsAwayPipesAndDevices();
     void cancellingSavesNothingAndNoSettingsAreKept();
     void aNameWithoutExtensionAsksBeforeReplacing();
+    void theNextSaveOpensWhereTheLastOneWent();
     void cancellingThePrintDialogPrintsNothing();
     void aPageNarrowerThanThePlotNarrowsIt_data();
     void aPageNarrowerThanThePlotNarrowsIt();
@@ -547,6 +548,34 @@ void TestKeepPicture::thePrintDialogTurnsAwayPipesAndDevices()
     QCOMPARE(message, QStringLiteral("Do „%1“ sa nedá tlačiť: %2.").arg(path, reason));
     QVERIFY(stillOpen);
     QCOMPARE(entriesOf(work.path()), before);
+}
+
+void TestKeepPicture::theNextSaveOpensWhereTheLastOneWent()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("lekcia")));
+    const QString first = folder.filePath(QStringLiteral("lekcia/razy.png"));
+    Window window;
+    QVERIFY(window.show());
+    window.click("F1");
+    QStringList offered;
+    window.answerDialogs([&](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        offered << files->directory().absolutePath() + QLatin1Char('|') +
+                       QFileInfo(files->selectedFiles().value(0)).fileName();
+        if (offered.size() == 1) {
+            files->selectFile(first);
+            static_cast<QDialog *>(files)->accept();
+        } else {
+            files->reject();
+        }
+    });
+    window.form->keeper().save();
+    QVERIFY(QFile::exists(first));
+    window.form->keeper().save();
+    QCOMPARE(offered.size(), 2);
+    QCOMPARE(offered.at(1), folder.filePath(QStringLiteral("lekcia")) + QStringLiteral("|razy.png"));
 }
 
 void TestKeepPicture::aNameWithoutExtensionAsksBeforeReplacing()
