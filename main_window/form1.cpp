@@ -129,7 +129,7 @@ TForm1::TForm1(QWidget *parent)
     connect(Image1, &PlotView::stopRequested, sound_, &PlotSound::stop);
     connect(Image1, &PlotView::focusLeft, sound_, &PlotSound::stop);
     connect(Image1, &PlotView::cursorStepped, this, &TForm1::soundStep);
-    connect(qApp, &QApplication::focusChanged, this, &TForm1::rememberFocus);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TForm1::rememberFocus);
     for (SpinEdit *field : {ff1, ff2, faza}) {
         connect(field, &SpinEdit::boundSet, this, [this, field](int value) {
             // Heard with its field, not as a bare number.
@@ -137,6 +137,16 @@ TForm1::TForm1(QWidget *parent)
             announcer_->announce(QStringLiteral("%1: %2").arg(label).arg(value));
         });
     }
+}
+
+TForm1::~TForm1()
+{
+    // Hidden while the window is whole: hiding moves the focus, and the
+    // fields and the application call back into it as it does.
+    hide();
+    disconnect(focusWatch_);
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        disconnect(child, nullptr, this, nullptr);
 }
 
 void TForm1::showEvent(QShowEvent *event)

@@ -37,6 +37,7 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // What the plot shows, as each command left it.
     const PlotRecord &record() const { return record_; }
@@ -101,6 +102,7 @@ private:
     PlotExplorer explorer_{record_};
     // The control that had the focus before the plot took it.
     QPointer<QWidget> beforePlot_;
+    QMetaObject::Connection focusWatch_;
     // The tab stops in their order.
     std::vector<QWidget *> tabStops_;
     PictureKeeper *keeper_ = nullptr;
