@@ -233,6 +233,12 @@ PlotPoint *point(QWidget *plot, int index)
     return static_cast<PlotPoint *>(QAccessible::accessibleInterface(pointsOf(plot).ids[index]));
 }
 
+// A plot menu entry's words, without the shortcut its text ends with.
+QString entryText(const QAction *action)
+{
+    return action->text().section(QLatin1Char('\t'), 0, 0);
+}
+
 // The plot: a picture whose description says what it shows, with the
 // entries of its menu as actions. One that opens a dialog runs queued, so a
 // screen reader's call returns at once.
@@ -250,7 +256,7 @@ public:
         QStringList names;
         for (const QAction *action : widget()->actions()) {
             if (action->isEnabled())
-                names << action->text();
+                names << entryText(action);
         }
         return names;
     }
@@ -305,7 +311,7 @@ private:
     {
         const QList<QAction *> actions = widget()->actions();
         const auto found = std::find_if(actions.begin(), actions.end(),
-                                        [&name](const QAction *action) { return action->text() == name; });
+                                        [&name](const QAction *action) { return entryText(action) == name; });
         return found == actions.end() ? nullptr : *found;
     }
 };

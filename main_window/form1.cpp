@@ -226,7 +226,12 @@ void TForm1::createPlotActions()
         {"Tlačiť…", QKeySequence::Print, Reach::Window, Needs::Nothing, [this] { keeper_->print(); }},
     };
     for (const Entry &entry : entries) {
-        auto *action = new QAction(QString::fromUtf8(entry.text), this);
+        // The shortcut after a tab: the menu shows it in its column, and a
+        // screen reader, which reads a menu entry by its text, says it too.
+        QString text = QString::fromUtf8(entry.text);
+        if (!entry.key.isEmpty())
+            text += QLatin1Char('\t') + entry.key.toString(QKeySequence::NativeText);
+        auto *action = new QAction(text, this);
         action->setShortcut(entry.key);
         action->setShortcutContext(entry.reach == Reach::Window ? Qt::WindowShortcut : Qt::WidgetShortcut);
         if (entry.run)

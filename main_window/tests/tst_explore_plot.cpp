@@ -60,7 +60,7 @@ void TestExplorePlot::f6AndTheMenuEntryGiveThePlotTheFocus()
     QCOMPARE(window.plot()->readout(), QStringLiteral("Graf kmitov, 1 krivka. F1 (frekvencia 1), perióda 360°. 0°: 0,00, nula"));
     window.button("Vysledok")->setFocus();
     window.plot()->actions().first()->trigger();
-    QCOMPARE(window.plot()->actions().first()->text(), QStringLiteral("Preskúmať graf"));
+    QCOMPARE(window.plot()->actions().first()->text(), QStringLiteral("Preskúmať graf\tF6"));
     QCOMPARE(QApplication::focusWidget(), window.plot());
     // A click on the plot too.
     window.button("zmazat")->setFocus();

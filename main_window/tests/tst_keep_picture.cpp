@@ -219,16 +219,17 @@ void TestKeepPicture::plotMenuOffersItsEntriesWithShortcuts()
         if (!menu)
             return;
         for (const QAction *action : menu->actions())
-            entries << action->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::PortableText);
+            entries << action->text() + QLatin1Char('|') + action->shortcut().toString(QKeySequence::PortableText);
         menu->close();
     });
     PlotView *plot = child<PlotView>(*window.form, "Image1");
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50), plot->mapToGlobal(QPoint(50, 50)));
     QApplication::sendEvent(plot, &event);
-    QCOMPARE(entries, (QStringList{QStringLiteral("Preskúmať graf\tF6"), QStringLiteral("Prehrať krivku\tK"),
-                                   QStringLiteral("Prehrať zvuk\tZ"), QStringLiteral("Zvuk pri pohybe\t"),
-                                   QStringLiteral("Kopírovať obrázok\tCtrl+C"), QStringLiteral("Uložiť obrázok…\tCtrl+S"),
-                                   QStringLiteral("Tlačiť…\tCtrl+P")}));
+    // Each entry's text ends with its shortcut, which a screen reader reads.
+    QCOMPARE(entries, (QStringList{QStringLiteral("Preskúmať graf\tF6|F6"), QStringLiteral("Prehrať krivku\tK|K"),
+                                   QStringLiteral("Prehrať zvuk\tZ|Z"), QStringLiteral("Zvuk pri pohybe|"),
+                                   QStringLiteral("Kopírovať obrázok\tCtrl+C|Ctrl+C"),
+                                   QStringLiteral("Uložiť obrázok…\tCtrl+S|Ctrl+S"), QStringLiteral("Tlačiť…\tCtrl+P|Ctrl+P")}));
     // No caption gains an accelerator.
     for (const QPushButton *button : window.form->findChildren<QPushButton *>())
         QVERIFY(!button->text().contains(QLatin1Char('&')));

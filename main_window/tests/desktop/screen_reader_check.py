@@ -227,14 +227,15 @@ def main():
 
     for kind in ("object:state-changed:focused", "object:state-changed:selected"):
         pyatspi.Registry.registerEventListener(on_menu_entry, kind)
-    expected_entries = ["Preskúmať graf", "Prehrať krivku", "Prehrať zvuk", "Zvuk pri pohybe", "Kopírovať obrázok",
-                        "Uložiť obrázok…", "Tlačiť…"]
+    # Each entry with its shortcut, as the menu shows and a screen reader says it.
+    expected_entries = ["Preskúmať graf\tF6", "Prehrať krivku\tK", "Prehrať zvuk\tZ", "Zvuk pri pohybe",
+                        "Kopírovať obrázok\tCtrl+C", "Uložiť obrázok…\tCtrl+S", "Tlačiť…\tCtrl+P"]
     for opening in (1, 2):
         menu_events.clear()
         subprocess.run(["xdotool", "key", "Menu"], check=True)
         # Opened from the keyboard, its first entry is selected at once.
         wait_for(lambda: menu_events, "opening %d of the plot's menu gave no entry the selection" % opening)
-        check(menu_events[0].name == "Preskúmať graf", "opening %d selected %r" % (opening, menu_events[0].name))
+        check(menu_events[0].name == "Preskúmať graf\tF6", "opening %d selected %r" % (opening, menu_events[0].name))
         menu = menu_events[-1].parent
         entries = [entry.name for entry in menu]
         print("menu, opening %d: %s %r: %s" % (opening, menu.getRoleName(), menu.name, entries))
