@@ -208,9 +208,10 @@ def measure():
         key("z")
         time.sleep(1.0)
         if stop == "command":
-            # The press runs the command before the call returns.
+            # Qt presses a button for a screen reader with an animated click:
+            # it is released, and its command runs, 100 ms after the call.
             do_action(find(app, "push button", "F2"), "Press")
-            stopped = time.time()
+            stopped = time.time() + 0.1
         else:
             stopped = key(stop)
         time.sleep(0.6)
