@@ -11,6 +11,13 @@
 #include <QSettings>
 #include <QToolTip>
 
+namespace {
+
+constexpr double PointsPerInch = 72.0;
+constexpr double DesignDotsPerInch = 96.0;
+
+} // namespace
+
 ApplicationSetup::ApplicationSetup()
 {
     // Qt's file dialog writes its history and last folder to the user's
@@ -34,7 +41,11 @@ ApplicationSetup::ApplicationSetup()
     // Wayland it is the window's app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(VLNOPLET_APP_ID));
 
-    const QFont face = plotting::designFont(plotting::Smoothing::Antialiased);
+    // Qt's dialogs scale some of their texts from the font's point size, so
+    // theirs is given in points: the window's 11 pixels at the design
+    // density of 96 per inch.
+    QFont face = plotting::designFont(plotting::Smoothing::Antialiased);
+    face.setPointSizeF(face.pixelSize() * PointsPerInch / DesignDotsPerInch);
     QApplication::setFont(face);
     QToolTip::setFont(face);
 }

@@ -205,6 +205,7 @@ private slots:
     void returnAndEnterClickButtons_data();
     void returnAndEnterClickButtons();
     void dialogsShowNoEnglishWord();
+    void thePrintersPropertiesOpenWithoutAWarning();
     void qtsOwnTextsAreSlovak_data();
     void qtsOwnTextsAreSlovak();
 };
@@ -989,6 +990,41 @@ void TestKeepPicture::dialogsShowNoEnglishWord()
     for (const char *slovak : {"Späť", "Vystrihnúť", "Kopírovať", "Vložiť"})
         QVERIFY2(entries.contains(QString::fromUtf8(slovak)), qPrintable(entries.join(QLatin1Char('|'))));
     QVERIFY2(englishIn(entries).isEmpty(), qPrintable(englishIn(entries).join(QLatin1Char('|'))));
+}
+
+static QStringList warnings;
+
+void TestKeepPicture::thePrintersPropertiesOpenWithoutAWarning()
+{
+    Window window;
+    QVERIFY(window.show());
+    window.click("F1");
+    warnings.clear();
+    // What Qt says while the dialogs run; the offscreen platform's notes
+    // about what it cannot do are its own.
+    const QtMessageHandler earlier = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type != QtDebugMsg && !text.startsWith(QLatin1String("This plugin does not support")))
+            warnings << text;
+    });
+    bool shown = false;
+    window.answerDialogs([&](QDialog *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        QVERIFY(print);
+        auto *properties = print->findChild<QPushButton *>(QStringLiteral("properties"));
+        QVERIFY(properties);
+        QTimer::singleShot(100, print, [&shown, print] {
+            if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != print) {
+                shown = true;
+                modal->close();
+            }
+            QTimer::singleShot(50, print, [print] { print->reject(); });
+        });
+        properties->click();
+    });
+    window.form->keeper().print();
+    qInstallMessageHandler(earlier);
+    QVERIFY(shown);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('|'))));
 }
 
 void TestKeepPicture::qtsOwnTextsAreSlovak_data()
