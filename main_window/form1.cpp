@@ -4,13 +4,12 @@
 #include "form1.h"
 
 #include "accessibility.h"
-#include "axes_and_clearing.h"
 #include "button_keys.h"
 #include "colors.h"
-#include "curves.h"
 #include "design_font.h"
 #include "form_controls.h"
 #include "picture_keeper.h"
+#include "plot_history.h"
 #include "plot_sound.h"
 #include "plot_view.h"
 #include "spin_edit.h"
@@ -21,6 +20,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -221,6 +221,8 @@ void TForm1::createPlotActions()
         {"Prehrať krivku", QKeySequence(Qt::Key_K), Reach::Plot, Needs::Sound, [this] { playCurve(); }},
         {"Prehrať zvuk", QKeySequence(Qt::Key_Z), Reach::Plot, Needs::Sound, [this] { playOwnSound(); }},
         {"Zvuk pri pohybe", QKeySequence(), Reach::Plot, Needs::Sound, {}},
+        {"Späť", QKeySequence(), Reach::Window, Needs::Nothing, [this] { undo(); }},
+        {"Znova", QKeySequence(), Reach::Window, Needs::Nothing, [this] { redo(); }},
         {"Kopírovať obrázok", QKeySequence::Copy, Reach::Window, Needs::Nothing, [this] { keeper_->copy(); }},
         {"Uložiť obrázok…", QKeySequence::Save, Reach::Window, Needs::Nothing, [this] { keeper_->save(); }},
         {"Tlačiť…", QKeySequence::Print, Reach::Window, Needs::Nothing, [this] { keeper_->print(); }},
@@ -244,6 +246,28 @@ void TForm1::createPlotActions()
         if (entry.needs == Needs::Sound)
             soundActions_ << action;
     }
+    // Undo and redo are keys of their own, not the entries' shortcuts: an
+    // entry that is off takes no key, and these keys must still say that
+    // there is nothing to undo. In a field Ctrl+Z stays the field's own.
+    const auto key = [this](const QList<QKeySequence> &keys, void (TForm1::*run)()) {
+        for (const QKeySequence &sequence : keys)
+            connect(new QShortcut(sequence, this), &QShortcut::activated, this, run);
+    };
+    key({QKeySequence::Undo}, &TForm1::undo);
+    key({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, &TForm1::redo);
+    for (QAction *action : Image1->actions()) {
+        if (action->text() == QStringLiteral("Späť")) {
+            undoAction_ = action;
+            action->setText(action->text() + QLatin1Char('\t') +
+                            QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
+        } else if (action->text() == QStringLiteral("Znova")) {
+            redoAction_ = action;
+            action->setText(action->text() + QLatin1Char('\t') +
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toString(QKeySequence::NativeText));
+        }
+    }
+    undoAction_->setEnabled(false);
+    redoAction_->setEnabled(false);
     soundOnMove_->setCheckable(true);
     soundAvailable(sound_->available());
     // On from the start while there is a sound server.
@@ -380,15 +404,21 @@ void TForm1::showPlotMenu(QWidget *at)
     Image1->showMenu(at->mapToGlobal(QPoint(at->width() / 2, at->height() / 2)), PlotView::Opening::Keyboard);
 }
 
-void TForm1::drawn()
+void TForm1::drawn(const QString &said)
 {
     sound_->stop();
     explorer_.recordChanged();
     Image1->update();
+    undoAction_->setEnabled(history_->canUndo());
+    redoAction_->setEnabled(history_->canRedo());
     // A screen reader reads the whole of it at the plot, and hears the new
     // entry wherever the focus is.
     const QString description = QString::fromStdString(record_.sentence());
     Image1->setAccessibleDescription(description);
+    if (!said.isEmpty()) {
+        announcer_->announce(said);
+        return;
+    }
     const std::string entry = record_.lastEntry();
     announcer_->announce(entry.empty() ? description : QString::fromStdString(entry));
 }
@@ -397,6 +427,7 @@ void TForm1::FormCreate()
 {
     PlotCanvas = &Image1->canvas();
     keeper_ = new PictureKeeper(this, *PlotCanvas, record_);
+    history_.emplace(*PlotCanvas);
     sound_ = new PlotSound(this);
     connect(sound_, &PlotSound::availabilityChanged, this, &TForm1::soundAvailable);
     connect(sound_, &PlotSound::ended, this, &TForm1::soundEnded);
@@ -412,45 +443,67 @@ void TForm1::FormCreate()
 void TForm1::F1Click()
 {
     commitFields();
-    const int f1 = ff1->value();
-    plotting::drawF1Curve(*PlotCanvas, f1);
-    record_.add(Command::f1Curve(f1), PlotCanvas->state());
-    drawn();
+    run(Command::f1Curve(ff1->value()));
 }
 
 void TForm1::sinusClick()
 {
     commitFields();
-    const int f2 = ff2->value();
-    const int phase = faza->value();
-    plotting::drawF2Curve(*PlotCanvas, f2, phase);
-    record_.add(Command::f2Curve(f2, phase), PlotCanvas->state());
-    drawn();
+    run(Command::f2Curve(ff2->value(), faza->value()));
 }
 
 void TForm1::VysledokClick()
 {
     commitFields();
-    const int f1 = ff1->value();
-    const int f2 = ff2->value();
-    const int phase = faza->value();
-    plotting::drawResultCurve(*PlotCanvas, f1, f2, phase);
-    record_.add(Command::sumCurve(f1, f2, phase), PlotCanvas->state());
-    drawn();
+    run(Command::sumCurve(ff1->value(), ff2->value(), faza->value()));
 }
 
 void TForm1::suradniceClick()
 {
-    plotting::drawAxes(*PlotCanvas);
-    record_.add(Command::axes(), PlotCanvas->state());
-    drawn();
+    run(Command::axes());
 }
 
 void TForm1::zmazatClick()
 {
-    plotting::clearPlot(*PlotCanvas);
-    record_.add(Command::clearing(), PlotCanvas->state());
+    run(Command::clearing());
+}
+
+void TForm1::run(const Command &command)
+{
+    const PlotRecord before = record_;
+    const QImage imageBefore = PlotCanvas->image();
+    PlotHistory::draw(*PlotCanvas, command);
+    record_.add(command, PlotCanvas->state());
+    history_->commandRan(command, before, record_, *PlotCanvas, imageBefore);
     drawn();
+}
+
+void TForm1::undo()
+{
+    if (!history_->canUndo()) {
+        announcer_->announce(QStringLiteral("Nie je čo vrátiť"));
+        return;
+    }
+    const std::optional<Command> undone = history_->undo(*PlotCanvas, record_);
+    drawn(QStringLiteral("Späť: ") + commandWords(*undone));
+}
+
+void TForm1::redo()
+{
+    if (!history_->canRedo()) {
+        announcer_->announce(QStringLiteral("Nie je čo zopakovať"));
+        return;
+    }
+    const std::optional<Command> redone = history_->redo(*PlotCanvas, record_);
+    drawn(QStringLiteral("Znova: ") + commandWords(*redone));
+}
+
+QString TForm1::commandWords(const Command &command) const
+{
+    // Clearing is said as its button says it.
+    if (command.kind == Command::Kind::Clearing)
+        return zmazat->text();
+    return QString::fromStdString(PlotRecord::words(command));
 }
 
 void TForm1::KoniecClick()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "plot_explorer.h"
+#include "plot_history.h"
 #include "plot_record.h"
 
 #include <QPointer>
@@ -59,6 +60,10 @@ public:
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
 
+    // Undo and redo whole commands.
+    void undo();
+    void redo();
+
     // The handlers the table connects.
     void FormCreate();
     void sinusClick();
@@ -94,7 +99,9 @@ private:
     void soundStep();
     void soundAvailable(bool available);
     void soundEnded(std::optional<int> degree);
-    void drawn();
+    void run(const Command &command);
+    QString commandWords(const Command &command) const;
+    void drawn(const QString &said = {});
 
     // The plot's canvas, bound once the controls exist.
     plotting::PlotSurface *PlotCanvas = nullptr;
@@ -108,6 +115,9 @@ private:
     PictureKeeper *keeper_ = nullptr;
     PlotSound *sound_ = nullptr;
     QAction *soundOnMove_ = nullptr;
+    QAction *undoAction_ = nullptr;
+    QAction *redoAction_ = nullptr;
+    std::optional<PlotHistory> history_;
     QList<QAction *> soundActions_;
     // Which of the two plays, so that its key again stops it.
     enum class Playing { Nothing, Curve, OwnSound };

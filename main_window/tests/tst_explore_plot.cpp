@@ -48,6 +48,7 @@ private slots:
     void theCursorIsPaintedOverThePictureNotIntoIt();
     void aCommandReadsAFieldInRangeHoweverItIsStarted();
     void theAnnouncerFallsSilent();
+    void undoAndRedoByKeyAndWhatTheySay();
 };
 
 void TestExplorePlot::f6AndTheMenuEntryGiveThePlotTheFocus()
@@ -206,6 +207,38 @@ void TestExplorePlot::theAnnouncerFallsSilent()
     // Once said, nothing is left for a screen reader's review to read.
     QTRY_COMPARE_WITH_TIMEOUT(announcer->accessibleName(), QString(), 5000);
     QVERIFY(announcer->isHidden());
+}
+
+void TestExplorePlot::undoAndRedoByKeyAndWhatTheySay()
+{
+    Window window;
+    QVERIFY(window.show());
+    QWidget *announcer = window.form->findChild<QWidget *>(QStringLiteral("announcer"));
+    QTest::keyClick(window.button("F1"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(announcer->accessibleName(), QStringLiteral("Nie je čo vrátiť"));
+    window.type("ff1", QStringLiteral("9"));
+    window.click("F1");
+    window.click("zmazat");
+    QTest::keyClick(window.button("zmazat"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(announcer->accessibleName(), QStringLiteral("Späť: Zmazať"));
+    plotting::PlotSurface expected(QGuiApplication::palette());
+    plotting::drawF1Curve(expected, 9);
+    QCOMPARE(window.picture(), expected.image());
+    QCOMPARE(QString::fromStdString(window.form->record().sentence()), QStringLiteral("Graf: F1 (frekvencia 9)."));
+    QTest::keyClick(window.button("zmazat"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(announcer->accessibleName(), QStringLiteral("Späť: F1 (frekvencia 9)"));
+    QCOMPARE(window.picture(), plotting::PlotSurface(QGuiApplication::palette()).image());
+    QTest::keyClick(window.button("zmazat"), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(announcer->accessibleName(), QStringLiteral("Znova: F1 (frekvencia 9)"));
+    QTest::keyClick(window.button("zmazat"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(announcer->accessibleName(), QStringLiteral("Znova: Zmazať"));
+    QTest::keyClick(window.button("zmazat"), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(announcer->accessibleName(), QStringLiteral("Nie je čo zopakovať"));
+    // In a field Ctrl+Z is the field's own undo of its text.
+    window.type("ff2", QStringLiteral("7"));
+    QTest::keyClick(window.field("ff2"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.text("ff2"), QStringLiteral("1"));
+    QCOMPARE(QString::fromStdString(window.form->record().sentence()), QStringLiteral("Graf je prázdny."));
 }
 
 void TestExplorePlot::aCommandReadsAFieldInRangeHoweverItIsStarted()

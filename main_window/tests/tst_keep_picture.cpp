@@ -229,6 +229,7 @@ void TestKeepPicture::plotMenuOffersItsEntriesWithShortcuts()
     // Each entry's text ends with its shortcut, which a screen reader reads.
     QCOMPARE(entries, (QStringList{QStringLiteral("Preskúmať graf\tF6|F6"), QStringLiteral("Prehrať krivku\tK|K"),
                                    QStringLiteral("Prehrať zvuk\tZ|Z"), QStringLiteral("Zvuk pri pohybe|"),
+                                   QStringLiteral("Späť\tCtrl+Z|"), QStringLiteral("Znova\tCtrl+Shift+Z|"),
                                    QStringLiteral("Kopírovať obrázok\tCtrl+C|Ctrl+C"),
                                    QStringLiteral("Uložiť obrázok…\tCtrl+S|Ctrl+S"), QStringLiteral("Tlačiť…\tCtrl+P|Ctrl+P")}));
     // No caption gains an accelerator.
@@ -883,8 +884,10 @@ void TestKeepPicture::menuKeyAndShiftF10OpenTheRightMenu()
     }
     QVERIFY2(entries.join(QLatin1Char('|')).remove(QLatin1Char('&')).contains(entry), qPrintable(entries.join('|')));
     if (entry.startsWith(QStringLiteral("Kop"))) {
-        // At the focused button, and the focus stays where it was.
-        QVERIFY(QRect(target->mapToGlobal(QPoint(0, 0)), target->size()).contains(at));
+        // At the focused button (the screen may push a tall menu up, never
+        // sideways here), and the focus stays where it was.
+        const QPoint centre = target->mapToGlobal(QPoint(target->width() / 2, target->height() / 2));
+        QVERIFY2(std::abs(at.x() - centre.x()) <= 1, qPrintable(QStringLiteral("%1 vs %2").arg(at.x()).arg(centre.x())));
         QCOMPARE(window.form->focusWidget(), target);
     }
 }

@@ -1,0 +1,172 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Undo and redo of whole commands: after each undo the picture is the one
+// plot-render draws for the steps that remain, pixel for pixel, and the
+// record says what they are; redo brings each step back.
+#include "plot_history.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <malloc.h>
+
+namespace {
+
+QString step(const Command &command)
+{
+    switch (command.kind) {
+    case Command::Kind::F1:
+        return QStringLiteral("f1 %1").arg(command.f1);
+    case Command::Kind::F2:
+        return QStringLiteral("f2 %1 %2").arg(command.f2).arg(command.phase);
+    case Command::Kind::Sum:
+        return QStringLiteral("res %1 %2 %3").arg(command.f1).arg(command.f2).arg(command.phase);
+    case Command::Kind::Axes:
+        return QStringLiteral("axes");
+    case Command::Kind::Clearing:
+        break;
+    }
+    return QStringLiteral("clear");
+}
+
+// plot-render's picture of these steps on a fresh plot.
+QImage rendered(const QList<Command> &commands)
+{
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("plot.png"));
+    QStringList arguments{out};
+    for (const Command &command : commands)
+        arguments << step(command);
+    QProcess tool;
+    tool.start(QStringLiteral(PLOT_RENDER_PATH), arguments);
+    tool.waitForFinished(30000);
+    return QImage(out).convertToFormat(QImage::Format_RGB32);
+}
+
+struct Plot {
+    plotting::PlotSurface surface{QGuiApplication::palette()};
+    PlotRecord record;
+    PlotHistory history{surface};
+
+    void run(const Command &command)
+    {
+        const PlotRecord before = record;
+        const QImage image = surface.image();
+        PlotHistory::draw(surface, command);
+        record.add(command, surface.state());
+        history.commandRan(command, before, record, surface, image);
+    }
+};
+
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+} // namespace
+
+class TestPlotHistory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void undoReturnsThePictureAndTheRecord_data();
+    void undoReturnsThePictureAndTheRecord();
+    void commandsThatChangeNothingAreNoStep();
+    void aNewCommandDropsWhatWasUndone();
+    void fiftyStepsCostLittle();
+};
+
+void TestPlotHistory::undoReturnsThePictureAndTheRecord_data()
+{
+    QTest::addColumn<QList<Command>>("commands");
+    QTest::newRow("curves and axes") << QList<Command>{Command::f1Curve(9), Command::f2Curve(10, 90),
+                                                       Command::sumCurve(9, 10, 90), Command::axes()};
+    // The labels after a sum are black: the drawing state comes back too.
+    QTest::newRow("axes after a sum, then clearing")
+        << QList<Command>{Command::axes(), Command::sumCurve(2, 3, 45), Command::axes(), Command::clearing(),
+                          Command::f1Curve(5), Command::axes()};
+    QTest::newRow("clearing undone")
+        << QList<Command>{Command::f1Curve(3), Command::f2Curve(4, -45), Command::clearing()};
+    QList<Command> long_;
+    for (int i = 0; i < 60; ++i)
+        long_ << Command::f2Curve(1 + i % 20, i * 7);
+    long_ << Command::axes();
+    QTest::newRow("past the record's bound of 50 entries") << long_;
+}
+
+void TestPlotHistory::undoReturnsThePictureAndTheRecord()
+{
+    QFETCH(QList<Command>, commands);
+    Plot plot;
+    std::vector<std::string> sentences{plot.record.sentence()};
+    for (const Command &command : commands) {
+        plot.run(command);
+        sentences.push_back(plot.record.sentence());
+    }
+    // Back, step by step, checked against the steps that remain; the
+    // picture is compared at a few points of a long walk, to keep it short.
+    for (qsizetype left = commands.size(); left > 0; --left) {
+        const std::optional<Command> undone = plot.history.undo(plot.surface, plot.record);
+        QVERIFY(undone);
+        QCOMPARE(*undone, commands[left - 1]);
+        QCOMPARE(plot.record.sentence(), sentences[std::size_t(left - 1)]);
+        if (commands.size() < 10 || left % 20 == 1)
+            QCOMPARE(plot.surface.image(), rendered(commands.mid(0, left - 1)));
+    }
+    QVERIFY(!plot.history.canUndo());
+    // And forward again.
+    for (qsizetype done = 1; done <= commands.size(); ++done) {
+        QCOMPARE(*plot.history.redo(plot.surface, plot.record), commands[done - 1]);
+        QCOMPARE(plot.record.sentence(), sentences[std::size_t(done)]);
+    }
+    QVERIFY(!plot.history.canRedo());
+    QCOMPARE(plot.surface.image(), rendered(commands));
+}
+
+void TestPlotHistory::commandsThatChangeNothingAreNoStep()
+{
+    Plot plot;
+    plot.run(Command::clearing()); // an empty plot cleared
+    QVERIFY(!plot.history.canUndo());
+    plot.run(Command::f1Curve(4));
+    plot.run(Command::f1Curve(4)); // the same again
+    plot.run(Command::axes());
+    plot.run(Command::axes());
+    QVERIFY(plot.history.undo(plot.surface, plot.record));
+    QVERIFY(plot.history.undo(plot.surface, plot.record));
+    QVERIFY(!plot.history.canUndo());
+    QCOMPARE(plot.record.sentence(), std::string("Graf je prázdny."));
+}
+
+void TestPlotHistory::aNewCommandDropsWhatWasUndone()
+{
+    Plot plot;
+    plot.run(Command::f1Curve(2));
+    plot.run(Command::f1Curve(3));
+    plot.history.undo(plot.surface, plot.record);
+    QVERIFY(plot.history.canRedo());
+    plot.run(Command::axes());
+    QVERIFY(!plot.history.canRedo());
+    QCOMPARE(plot.surface.image(), rendered({Command::f1Curve(2), Command::axes()}));
+}
+
+void TestPlotHistory::fiftyStepsCostLittle()
+{
+    Plot plot;
+    plot.run(Command::axes());
+    const qint64 before = heapInUse();
+    for (int i = 0; i < 50; ++i)
+        plot.run(Command::sumCurve(1 + i % 20, 20 - i % 20, i));
+    const qint64 grown = heapInUse() - before;
+    qInfo("50 steps hold %lld KiB", grown / 1024);
+    QVERIFY2(grown < 10 * 1024 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(grown / 1024)));
+    QVERIFY(plot.history.canUndo());
+}
+
+QTEST_MAIN(TestPlotHistory)
+#include "tst_plot_history.moc"
