@@ -6,6 +6,7 @@
 #include "plot_explorer.h"
 #include "plot_geometry.h"
 #include "rounding.h"
+#include "screen_picture.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -189,11 +190,17 @@ void PlotView::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), Qt::white);
         return;
     }
-    // The whole picture each time: at a fractional scale, copying part of it
-    // could put the block edges of the part off those of the whole. Without
-    // smooth transformation the scaling picks the nearest pixel.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect(), surface_->image());
+    // The whole picture each time, in device pixels: copying part of it
+    // could put the block edges of the part off those of the whole.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1) {
+        painter.drawImage(QPoint(0, 0), surface_->image());
+    } else {
+        QImage shown = shownPicture_.at(surface_->image(), ratio);
+        shown.setDevicePixelRatio(ratio);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QPointF(0, 0), shown);
+    }
 
     if (!explorer_)
         return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "plot_surface.h"
+#include "screen_picture.h"
 
 #include <QWidget>
 
@@ -15,7 +16,8 @@ class PlotExplorer;
 // The image control that shows the plot. It owns the surface, made on the
 // first request for its canvas at the control's size, and only copies the
 // surface to the screen when asked to paint. On screens of higher density
-// every surface pixel is shown as a sharp block. Its context menu offers the
+// every surface pixel is shown as a sharp block, or at a fractional scale
+// with every stroke of one width. Its context menu offers the
 // actions added to it.
 //
 // With the keyboard focus it is the explorer's view: the keys walk the
@@ -75,4 +77,5 @@ private:
     PlotExplorer *explorer_ = nullptr;
     QString readout_;
     std::optional<int> hovered_;
+    ScreenPictureCache shownPicture_;
 };

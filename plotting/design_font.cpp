@@ -20,6 +20,9 @@ QFont sized(const char *family, Smoothing smoothing)
     QFont font(QString::fromLatin1(family));
     font.setPixelSize(DesignPixelSize);
     font.setStyleStrategy(smoothing == Smoothing::Aliased ? QFont::NoAntialias : QFont::PreferDefault);
+    // Qt drops hinting by default once the screen is scaled, which changes
+    // the digits' strokes; the picture must not depend on the screen.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
