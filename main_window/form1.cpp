@@ -12,6 +12,7 @@
 #include "plot_history.h"
 #include "plot_sound.h"
 #include "plot_view.h"
+#include "presentation_view.h"
 #include "spin_edit.h"
 
 #include <QAction>
@@ -144,6 +145,8 @@ TForm1::~TForm1()
     // Hidden while the window is whole: hiding moves the focus, and the
     // fields and the application call back into it as it does.
     hide();
+    // It shows this window's surface and record.
+    delete presentation_;
     disconnect(focusWatch_);
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         disconnect(child, nullptr, this, nullptr);
@@ -218,6 +221,8 @@ void TForm1::createPlotActions()
     };
     const Entry entries[] = {
         {"Preskúmať graf", QKeySequence(Qt::Key_F6), Reach::Window, Needs::Nothing, [this] { explorePlot(); }},
+        {"Prezentovať na celú obrazovku", QKeySequence(Qt::Key_F11), Reach::Window, Needs::Nothing,
+         [this] { togglePresentation(); }},
         {"Prehrať krivku", QKeySequence(Qt::Key_K), Reach::Plot, Needs::Sound, [this] { playCurve(); }},
         {"Prehrať zvuk", QKeySequence(Qt::Key_Z), Reach::Plot, Needs::Sound, [this] { playOwnSound(); }},
         {"Zvuk pri pohybe", QKeySequence(), Reach::Plot, Needs::Sound, {}},
@@ -268,6 +273,16 @@ void TForm1::createPlotActions()
     }
     undoAction_->setEnabled(false);
     redoAction_->setEnabled(false);
+    // While the plot is presented Escape closes the presentation, after a
+    // sound that plays.
+    presentationEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    presentationEscape_->setEnabled(false);
+    connect(presentationEscape_, &QShortcut::activated, this, [this] {
+        if (sound_->playing())
+            sound_->stop();
+        else
+            closePresentation();
+    });
     soundOnMove_->setCheckable(true);
     soundAvailable(sound_->available());
     // On from the start while there is a sound server.
@@ -348,7 +363,35 @@ void TForm1::soundEnded(std::optional<int> degree)
 void TForm1::closeEvent(QCloseEvent *event)
 {
     sound_->stop();
+    closePresentation();
     QWidget::closeEvent(event);
+}
+
+void TForm1::togglePresentation()
+{
+    if (presentation_) {
+        closePresentation();
+        return;
+    }
+    presentation_ = new PresentationView(*PlotCanvas, record_);
+    presentation_->setFont(font());
+    connect(presentation_, &PresentationView::closeRequested, this, &TForm1::closePresentation);
+    presentation_->present(PresentationView::screenBeside(this));
+    presentationEscape_->setEnabled(true);
+}
+
+void TForm1::closePresentation()
+{
+    if (!presentation_)
+        return;
+    presentationEscape_->setEnabled(false);
+    presentation_->close();
+    presentation_ = nullptr;
+    // Back to the window, whose focused control keeps the focus.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
 }
 
 void TForm1::explorePlot()
@@ -409,6 +452,8 @@ void TForm1::drawn(const QString &said)
     sound_->stop();
     explorer_.recordChanged();
     Image1->update();
+    if (presentation_)
+        presentation_->update();
     undoAction_->setEnabled(history_->canUndo());
     redoAction_->setEnabled(history_->canRedo());
     // A screen reader reads the whole of it at the plot, and hears the new

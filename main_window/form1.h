@@ -23,6 +23,8 @@ class ButtonKeys;
 class PictureKeeper;
 class PlotSound;
 class PlotView;
+class PresentationView;
+class QShortcut;
 class SpinEdit;
 
 namespace plotting {
@@ -76,6 +78,9 @@ public:
     // The plot takes the keyboard focus, as F6 and the plot menu's first
     // entry do.
     void explorePlot();
+    // The plot on a full screen, or back.
+    void togglePresentation();
+    void closePresentation();
     // The plot's sounds, from the explorer's cursor and selected curve.
     void playCurve();
     void playOwnSound();
@@ -116,6 +121,8 @@ private:
     PlotSound *sound_ = nullptr;
     QAction *soundOnMove_ = nullptr;
     QAction *undoAction_ = nullptr;
+    QPointer<PresentationView> presentation_;
+    QShortcut *presentationEscape_ = nullptr;
     QAction *redoAction_ = nullptr;
     std::optional<PlotHistory> history_;
     QList<QAction *> soundActions_;

@@ -227,7 +227,9 @@ void TestKeepPicture::plotMenuOffersItsEntriesWithShortcuts()
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50), plot->mapToGlobal(QPoint(50, 50)));
     QApplication::sendEvent(plot, &event);
     // Each entry's text ends with its shortcut, which a screen reader reads.
-    QCOMPARE(entries, (QStringList{QStringLiteral("Preskúmať graf\tF6|F6"), QStringLiteral("Prehrať krivku\tK|K"),
+    QCOMPARE(entries, (QStringList{QStringLiteral("Preskúmať graf\tF6|F6"),
+                                   QStringLiteral("Prezentovať na celú obrazovku\tF11|F11"),
+                                   QStringLiteral("Prehrať krivku\tK|K"),
                                    QStringLiteral("Prehrať zvuk\tZ|Z"), QStringLiteral("Zvuk pri pohybe|"),
                                    QStringLiteral("Späť\tCtrl+Z|"), QStringLiteral("Znova\tCtrl+Shift+Z|"),
                                    QStringLiteral("Kopírovať obrázok\tCtrl+C|Ctrl+C"),

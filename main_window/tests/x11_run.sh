@@ -4,11 +4,14 @@
 # x11_run.sh COMMAND...: runs the command with an X server of its own
 # (Xvfb) as DISPLAY, for libraries that need one (GTK's theme); the server
 # is ended by process id, and one that does not come up fails within 10 s.
-# X11_RUN_SCREEN sets the screen (default 1280x1024x24).
+# X11_RUN_SCREEN sets the screen (default 1280x1024x24); several, separated
+# by spaces, give the server as many screens (Qt sees each as a screen).
 set -euo pipefail
 command -v Xvfb >/dev/null || { echo "Xvfb is missing (the set-up installs it)" >&2; exit 1; }
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "${X11_RUN_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+screens=()
+for size in ${X11_RUN_SCREEN:-1280x1024x24}; do screens+=(-screen "$((${#screens[@]} / 2))" "$size"); done
+Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
