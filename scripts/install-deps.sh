@@ -1,26 +1,53 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the build, the tests and the program need,
-# and any named on the command line, asking apt only for what is missing so a
-# second run costs nothing.
+# Installs the Debian packages the program needs to build and run and, unless
+# --app comes first, those the tests need too, and any named on the command
+# line; apt is asked only for what is missing, so a second run costs nothing.
+# --list prints the packages it would look at and installs nothing.
 set -euo pipefail
 
+app_only=false
+list_only=false
+while [[ $# -gt 0 && "$1" == --* ]]; do
+  case "$1" in
+    --app) app_only=true ;;
+    --list) list_only=true ;;
+    *) echo "install-deps.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+# Building and running the program.
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-multimedia-dev
-  libbenchmark-dev
-  fonts-liberation
   librsvg2-bin
+  fonts-liberation qt6-translations-l10n qt6-wayland
+)
+# The tests, the benchmarks and the package checks.
+test_packages=(
+  libbenchmark-dev
   desktop-file-utils appstream file dpkg-dev
   xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3-pyatspi
-  weston qt6-wayland
+  weston
   lintian reuse man-db groff-base
   poppler-utils imagemagick
   pulseaudio pulseaudio-utils python3-numpy
-  qt6-translations-l10n qt6-gtk-platformtheme
-  "$@"
+  qt6-gtk-platformtheme
 )
+# The fuzz targets need clang's libFuzzer runtime; without it they are
+# skipped, so a machine whose release lacks these packages still builds.
+optional=(clang libclang-rt-14-dev)
+if $app_only; then
+  test_packages=()
+  optional=()
+fi
+packages+=("${test_packages[@]}" "$@")
+if $list_only; then
+  printf '%s\n' "${packages[@]}" "${optional[@]}"
+  exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -28,9 +55,6 @@ for package in "${packages[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
 
-# The fuzz targets need clang's libFuzzer runtime; without it they are
-# skipped, so a machine whose release lacks these packages still builds.
-optional=(clang libclang-rt-14-dev)
 missing_optional=()
 for package in "${optional[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
