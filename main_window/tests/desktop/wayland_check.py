@@ -83,6 +83,24 @@ def main():
     check(where is not None, "the plot with plot-render's pixels is not on the screen")
     print("plot found at %s, %d x %d screen pixels" % (where, 613 * scale, 509 * scale))
 
+    # Presented, the plot fills the output alone, enlarged by the largest
+    # whole factor that fits the output's device pixels (1280 x 900: 1;
+    # 2560 x 1800: 3), centred.
+    os.remove(shots[0])
+    do_action(plot, "Prezentovať na celú obrazovku")
+    pump(1.5)
+    subprocess.run(["weston-screenshooter"], cwd=folder, check=True, timeout=30)
+    shots = glob.glob(os.path.join(folder, "wayland-screenshot-*.png"))
+    check(len(shots) == 1, "weston-screenshooter wrote %s" % shots)
+    screen = raw_rgb(shots[0])
+    factor = min(screen[0] // 613, screen[1] // 509)
+    where = find_plot(screen, raw_rgb(expected), factor)
+    check(where == ((screen[0] - 613 * factor) // 2, (screen[1] - 509 * factor) // 2),
+          "presented, the plot x %d is at %s on a %d x %d screen" % (factor, where, screen[0], screen[1]))
+    print("presented: the plot x %d at %s of %d x %d" % (factor, where, screen[0], screen[1]))
+    do_action(plot, "Prezentovať na celú obrazovku")
+    pump(0.5)
+
     do_action(find(app, "push button", "Koniec"), "Press")
     code = end_program(process)
     check(code == 0, "the program ended with %s" % code)
