@@ -31,7 +31,7 @@ test_packages=(
   desktop-file-utils appstream file dpkg-dev
   xvfb xauth xdotool dbus dbus-x11 at-spi2-core python3-pyatspi
   weston
-  lintian reuse man-db groff-base
+  lintian reuse git man-db groff-base
   poppler-utils imagemagick
   pulseaudio pulseaudio-utils python3-numpy
   qt6-gtk-platformtheme
