@@ -273,6 +273,12 @@ void TForm1::createPlotActions()
     }
     undoAction_->setEnabled(false);
     redoAction_->setEnabled(false);
+    // Checked while the plot is presented; choosing it again ends that.
+    for (QAction *action : Image1->actions()) {
+        if (action->text().startsWith(QStringLiteral("Prezentovať")))
+            presentAction_ = action;
+    }
+    presentAction_->setCheckable(true);
     // While the plot is presented Escape closes the presentation, after a
     // sound that plays.
     presentationEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -376,12 +382,22 @@ void TForm1::togglePresentation()
     presentation_ = new PresentationView(*PlotCanvas, record_);
     presentation_->setFont(font());
     connect(presentation_, &PresentationView::closeRequested, this, &TForm1::closePresentation);
+    // Closed some other way (the desktop's own keys): the entry and Escape
+    // follow.
+    connect(presentation_, &QObject::destroyed, this, [this, view = presentation_.data()] {
+        if (!presentation_ || presentation_ == view) {
+            presentAction_->setChecked(false);
+            presentationEscape_->setEnabled(false);
+        }
+    });
     presentation_->present(PresentationView::screenBeside(this));
     presentationEscape_->setEnabled(true);
+    presentAction_->setChecked(true);
 }
 
 void TForm1::closePresentation()
 {
+    presentAction_->setChecked(false);
     if (!presentation_)
         return;
     presentationEscape_->setEnabled(false);

@@ -122,6 +122,7 @@ private:
     QAction *soundOnMove_ = nullptr;
     QAction *undoAction_ = nullptr;
     QPointer<PresentationView> presentation_;
+    QAction *presentAction_ = nullptr;
     QShortcut *presentationEscape_ = nullptr;
     QAction *redoAction_ = nullptr;
     std::optional<PlotHistory> history_;

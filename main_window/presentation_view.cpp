@@ -4,7 +4,9 @@
 #include "presentation_view.h"
 
 #include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QTextLayout>
@@ -30,7 +32,6 @@ PresentationView::PresentationView(const plotting::PlotSurface &surface, const P
     setWindowTitle(QStringLiteral("Vlnoplet kmitov – prezentácia"));
     setAccessibleName(QStringLiteral("Graf kmitov na celej obrazovke"));
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::BlankCursor);
 }
 
 QScreen *PresentationView::screenBeside(const QWidget *window)
@@ -139,6 +140,14 @@ void PresentationView::paintEvent(QPaintEvent *)
         painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop, text);
         line.translate(0, metrics.lineSpacing());
     }
+}
+
+void PresentationView::contextMenuEvent(QContextMenuEvent *event)
+{
+    // With the mouse alone it can be ended too.
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Ukončiť prezentáciu\tEsc"), this, &PresentationView::closeRequested);
+    menu.exec(event->globalPos());
 }
 
 void PresentationView::keyPressEvent(QKeyEvent *event)

@@ -38,12 +38,13 @@ public:
     static QScreen *screenBeside(const QWidget *window);
 
 signals:
-    // Escape or F11.
+    // Escape, F11, or its context menu's one entry.
     void closeRequested();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     QFont captionFont() const;

@@ -13,9 +13,12 @@
 #include "window_support.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCursor>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -152,6 +155,27 @@ void TestPresenting::theClassSeesThePlot()
     QTRY_VERIFY_WITH_TIMEOUT(form.isActiveWindow(), 5000);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!presentation(), 5000);
+
+    // The plot menu's entry is checked while it is presented; with the
+    // mouse alone the presentation's own menu ends it.
+    QAction *entry = window_support::child<PlotView>(form, "Image1")->actions().at(1);
+    QVERIFY(entry->text().startsWith(QStringLiteral("Prezentovať na celú obrazovku")));
+    QVERIFY(!entry->isChecked());
+    entry->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(presentation(), 5000);
+    QVERIFY(entry->isChecked());
+    QTimer::singleShot(300, [] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            QCOMPARE(menu->actions().size(), 1);
+            QCOMPARE(menu->actions().first()->text(), QStringLiteral("Ukončiť prezentáciu\tEsc"));
+            menu->actions().first()->trigger();
+            menu->close();
+        }
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(20, 20), presentation()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(presentation(), &menuEvent);
+    QTRY_VERIFY_WITH_TIMEOUT(!presentation(), 5000);
+    QVERIFY(!entry->isChecked());
 
     // Closing the window ends a presentation with it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
