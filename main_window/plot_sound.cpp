@@ -4,6 +4,7 @@
 #include "plot_sound.h"
 
 #include "plot_explorer.h"
+#include "sound_server.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -24,6 +25,8 @@ constexpr int FollowMilliseconds = 20;
 constexpr qint64 MicrosecondsPerSecond = 1000000;
 constexpr int BytesPerSample = 2;
 constexpr double TrailingSilenceSeconds = 0.3;
+// How often a sound server that was not there is looked for.
+constexpr int ServerWatchMilliseconds = 2000;
 
 QAudioFormat format()
 {
@@ -42,8 +45,27 @@ PlotSound::PlotSound(QObject *parent)
     generator_.open(QIODevice::ReadOnly);
     clock_.setInterval(FollowMilliseconds);
     connect(&clock_, &QTimer::timeout, this, &PlotSound::follow);
-    connect(&devices_, &QMediaDevices::audioOutputsChanged, this, &PlotSound::probe);
-    probe();
+    if (sound_server::presence() != sound_server::Presence::Missing) {
+        startDevices();
+        return;
+    }
+    // No server yet: asked again now and then, Qt's multimedia untouched
+    // until one answers.
+    serverWatch_.setInterval(ServerWatchMilliseconds);
+    connect(&serverWatch_, &QTimer::timeout, this, [this] {
+        if (sound_server::presence() == sound_server::Presence::Missing)
+            return;
+        serverWatch_.stop();
+        startDevices();
+    });
+    serverWatch_.start();
+}
+
+void PlotSound::startDevices()
+{
+    devices_ = new QMediaDevices(this);
+    connect(devices_, &QMediaDevices::audioOutputsChanged, this, &PlotSound::checkOutputs);
+    checkOutputs();
 }
 
 PlotSound::~PlotSound()
@@ -52,7 +74,7 @@ PlotSound::~PlotSound()
         sink_->stop();
 }
 
-void PlotSound::probe()
+void PlotSound::checkOutputs()
 {
     const bool now = !QMediaDevices::defaultAudioOutput().isNull();
     if (!now && sink_) {

@@ -48,11 +48,14 @@ signals:
 private:
     void play(const ToneGenerator::Sound &sound);
     void openStream();
-    void probe();
+    void startDevices();
+    void checkOutputs();
     void follow();
     double heardSeconds() const;
 
-    QMediaDevices devices_;
+    // Made once a sound server answers (see sound_server.h).
+    QMediaDevices *devices_ = nullptr;
+    QTimer serverWatch_;
     ToneGenerator generator_;
     QAudioSink *sink_ = nullptr;
     QTimer clock_;

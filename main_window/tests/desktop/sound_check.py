@@ -255,6 +255,41 @@ def measure():
     check(code == 0, "without a sound server the program ended with %s" % code)
     check("PulseAudio" not in printed and "audio" not in printed.lower(), "printed: %r" % printed)
 
+    # A sound server that comes after the start is taken up: the entries
+    # come on, and a sound plays on it.
+    late_runtime = os.path.join(folder, "late")
+    os.mkdir(late_runtime, 0o700)
+    socket = os.path.join(late_runtime, "pulse", "native")
+    late = subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                                PULSE_SERVER="unix:" + socket),
+                            stderr=subprocess.PIPE, text=True)
+    app = find_application(late)
+    plot = find(app, "image", "Graf kmitov")
+    check("Prehrať zvuk" not in action_names(plot), "before the server the actions are %s" % action_names(plot))
+    server = subprocess.Popen(["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n",
+                               "--load=module-null-sink sink_name=late rate=48000 channels=1",
+                               "--load=module-native-protocol-unix"],
+                              env=dict(os.environ, XDG_RUNTIME_DIR=late_runtime),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        started = time.monotonic()
+        wait_for(lambda: "Prehrať zvuk" in action_names(plot), "a server started later was not taken up", 15)
+        figures["server found after (s)"] = "%.1f" % (time.monotonic() - started)
+        do_action(find(app, "push button", "F1"), "Press")
+        wait_for(lambda: plot.description == "Graf: F1 (frekvencia 1).", "F1 drew nothing")
+        do_action(plot, "Prehrať zvuk")
+        inputs = lambda: subprocess.run(["pactl", "--server=unix:" + socket, "list", "short", "sink-inputs"],
+                                        capture_output=True, text=True).stdout.strip()
+        wait_for(lambda: inputs() != "", "nothing plays on the server started later")
+        do_action(find(app, "push button", "Koniec"), "Press")
+        check(end_program(late) == 0, "with a server started later the program did not end cleanly")
+        printed = late.stderr.read()
+        check(printed == "", "with a server started later it printed: %r" % printed)
+    finally:
+        server.kill()
+        server.wait()
+    print("server found after (s): %s" % figures["server found after (s)"])
+
 
 if __name__ == "__main__":
     run(main)
