@@ -42,7 +42,9 @@ QAudioFormat format()
 PlotSound::PlotSound(QObject *parent)
     : QObject(parent)
 {
-    generator_.open(QIODevice::ReadOnly);
+    // Unbuffered: a buffered device reads 16 KiB (170 ms) ahead, and a
+    // stop would be heard only after all of it.
+    generator_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     clock_.setInterval(FollowMilliseconds);
     connect(&clock_, &QTimer::timeout, this, &PlotSound::follow);
     if (sound_server::presence() != sound_server::Presence::Missing) {

@@ -149,6 +149,7 @@ def measure():
     start, end = sound_after(samples, recording.index(pressed) - RATE // 10)
     check(start is not None, "Z played nothing")
     figures["key to own sound (ms)"] = (start / RATE + recording.origin - pressed) * 1000
+    check(figures["key to own sound (ms)"] < 100, "the sound came %.0f ms after Z" % figures["key to own sound (ms)"])
     length = (end - start) / RATE
     check(abs(length - 4.0) < 0.05, "the own sound lasted %.3f s" % length)
     part = samples[start:end]
@@ -179,6 +180,8 @@ def measure():
     start, end = sound_after(samples, recording.index(pressed) - RATE // 10)
     check(start is not None, "K played nothing")
     figures["key to audio graph (ms)"] = (start / RATE + recording.origin - pressed) * 1000
+    check(figures["key to audio graph (ms)"] < 100, "the audio graph came %.0f ms after K" %
+          figures["key to audio graph (ms)"])
     length = (end - start) / RATE
     check(abs(length - 3.0) < 0.05, "the audio graph lasted %.3f s" % length)
     pitches = {}
@@ -198,8 +201,7 @@ def measure():
     start, end = sound_after(samples, recording.index(pressed) - RATE // 10)
     check(start is not None, "a step played no note")
     figures["key to note (ms)"] = (start / RATE + recording.origin - pressed) * 1000
-    # Bounds this sound server holds on every run; the figures are printed.
-    check(figures["key to note (ms)"] < 300, "the note came %.0f ms after its key" % figures["key to note (ms)"])
+    check(figures["key to note (ms)"] < 100, "the note came %.0f ms after its key" % figures["key to note (ms)"])
 
     # Each way of stopping: silence soon after, faded.
     for stop in ("space", "Escape", "z", "command"):
@@ -219,7 +221,7 @@ def measure():
         at = recording.index(stopped)
         _, end = sound_after(samples, at - RATE // 2)
         figures["silent after %s (ms)" % stop] = (end - at) / RATE * 1000
-        check(end - at < 0.3 * RATE, "after %s the sound went on %.0f ms" % (stop, (end - at) / RATE * 1000))
+        check(end - at < 0.15 * RATE, "after %s the sound went on %.0f ms" % (stop, (end - at) / RATE * 1000))
         check(largest_step(samples[at - RATE // 2:at + RATE // 2]) < 0.055, "stopping by %s clicked" % stop)
 
     # The server goes away while a sound plays: the program goes on.
