@@ -290,9 +290,10 @@ void TForm1::createPlotActions()
             closePresentation();
     });
     soundOnMove_->setCheckable(true);
+    // On from the start while there is a sound server, or from when one
+    // comes, unless the user has chosen.
+    connect(soundOnMove_, &QAction::triggered, this, [this] { soundOnMoveChosen_ = true; });
     soundAvailable(sound_->available());
-    // On from the start while there is a sound server.
-    soundOnMove_->setChecked(sound_->available());
 }
 
 void TForm1::soundAvailable(bool available)
@@ -302,6 +303,8 @@ void TForm1::soundAvailable(bool available)
         action->setToolTip(available ? QString()
                                      : QStringLiteral("Zvuk sa nedá prehrať: nenašiel sa zvukový server."));
     }
+    if (available && !soundOnMoveChosen_)
+        soundOnMove_->setChecked(true);
 }
 
 void TForm1::playCurve()

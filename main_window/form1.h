@@ -120,6 +120,7 @@ private:
     PictureKeeper *keeper_ = nullptr;
     PlotSound *sound_ = nullptr;
     QAction *soundOnMove_ = nullptr;
+    bool soundOnMoveChosen_ = false;
     QAction *undoAction_ = nullptr;
     QPointer<PresentationView> presentation_;
     QAction *presentAction_ = nullptr;

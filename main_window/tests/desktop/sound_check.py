@@ -279,9 +279,18 @@ def measure():
         figures["server found after (s)"] = "%.1f" % (time.monotonic() - started)
         do_action(find(app, "push button", "F1"), "Press")
         wait_for(lambda: plot.description == "Graf: F1 (frekvencia 1).", "F1 drew nothing")
-        do_action(plot, "Prehrať zvuk")
         inputs = lambda: subprocess.run(["pactl", "--server=unix:" + socket, "list", "short", "sink-inputs"],
                                         capture_output=True, text=True).stdout.strip()
+        # A step's note is on from then, as at a start with a server.
+        window = subprocess.run(["xdotool", "search", "--name", "^Vlnoplet kmitov$"], capture_output=True,
+                                text=True).stdout.split()[-1]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+        do_action(plot, "Preskúmať graf")
+        pump(0.3)
+        key("Right")
+        wait_for(inputs, "a step played no note on the server started later", 2)
+        wait_for(lambda: inputs() == "", "the note's stream stayed")
+        do_action(plot, "Prehrať zvuk")
         wait_for(lambda: inputs() != "", "nothing plays on the server started later")
         do_action(find(app, "push button", "Koniec"), "Press")
         check(end_program(late) == 0, "with a server started later the program did not end cleanly")
