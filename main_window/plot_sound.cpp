@@ -146,11 +146,10 @@ double PlotSound::heardSeconds() const
 {
     if (!sink_)
         return 0;
-    // What the sink has taken is heard once what is queued before it has
-    // played: a buffer later.
-    const qint64 taken = sink_->processedUSecs() * ToneGenerator::SampleRate / MicrosecondsPerSecond;
-    const qint64 queued = sink_->bufferSize() / BytesPerSample;
-    return double(taken - queued - startSample_) / ToneGenerator::SampleRate;
+    // The sink's processed time is the stream's playing time (PulseAudio's
+    // stream time: what is heard now), counted from the stream's start.
+    const qint64 played = sink_->processedUSecs() * ToneGenerator::SampleRate / MicrosecondsPerSecond;
+    return double(played - startSample_) / ToneGenerator::SampleRate;
 }
 
 std::optional<int> PlotSound::heardDegree() const

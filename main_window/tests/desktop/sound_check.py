@@ -9,6 +9,7 @@ stopping, the time from a key to the sound; then a program without a sound
 server, and the server killed while one plays."""
 
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -17,8 +18,10 @@ import time
 
 import numpy as np
 
-from atspi_support import (Failure, action_names, check, do_action, end_program, find, find_application, pump, run,
-                           start_program, wait_for)
+import pyatspi
+
+from atspi_support import (Failure, action_names, check, children, do_action, end_program, find, find_application,
+                           pump, run, start_program, wait_for)
 
 RATE = 48000
 QUIET = 0.003
@@ -67,6 +70,14 @@ class Recording:
         self.running = False
         self.process.send_signal(signal.SIGTERM)
         self.process.wait(5)
+
+
+def focused_point(plot):
+    """The point of the plot the screen reader's focus is on, and its words."""
+    for point in children(plot):
+        if point.getState().contains(pyatspi.STATE_FOCUSED):
+            return point.name
+    return None
 
 
 def key(name):
@@ -138,7 +149,7 @@ def measure():
     # A click on the plot gives it the focus (and the window the keyboard).
     extents = plot.queryComponent().getExtents(0)
     subprocess.run(["xdotool", "mousemove", str(extents.x + 300), str(extents.y + 450), "click", "1"], check=True)
-    wait_for(lambda: plot.getState().contains(__import__("pyatspi").STATE_FOCUSED), "the plot did not take the focus")
+    wait_for(lambda: plot.getState().contains(pyatspi.STATE_FOCUSED), "the plot did not take the focus")
     pump(0.5)
 
     figures = FIGURES
@@ -193,6 +204,23 @@ def measure():
     check(np.abs(part).max() <= 0.51, "the audio graph peaks at %.3f" % np.abs(part).max())
     figures["audio graph"] = "%.2f s, %s, peak %.3f" % (length, ", ".join("%d°: %.1f Hz" % p for p in pitches.items()),
                                                       np.abs(part).max())
+
+    # Stopped midway, the cursor stays where the sound was heard to stop.
+    key("Home")
+    time.sleep(0.4)
+    pressed = key("k")
+    time.sleep(1.2)
+    stopped = key("space")
+    time.sleep(0.6)
+    samples = recording.samples()
+    start, end = sound_after(samples, recording.index(pressed) - RATE // 10)
+    # What was heard when the key was pressed (the sound fades out after).
+    heard = (recording.index(stopped) - start) / RATE * 200
+    wait_for(lambda: re.match(r"\d+°", focused_point(plot) or ""), "the plot says %r" % focused_point(plot))
+    cursor = int(re.match(r"(\d+)°", focused_point(plot)).group(1))
+    figures["audio graph stopped"] = "heard at %.0f° when stopped, cursor left at %d°" % (heard, cursor)
+    # Within 30 ms of sound.
+    check(abs(cursor - heard) <= 6, "the sound was at %.0f° when stopped and the cursor at %d°" % (heard, cursor))
 
     # A step plays a note, at once.
     pressed = key("Right")
