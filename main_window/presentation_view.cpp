@@ -53,6 +53,12 @@ void PresentationView::present(QScreen *screen)
     showFullScreen();
     raise();
     activateWindow();
+    // A projector unplugged: Qt moves the window to a remaining screen,
+    // which it then fills.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen *now) {
+        if (now)
+            setGeometry(now->geometry());
+    });
 }
 
 int PresentationView::factor() const

@@ -10,7 +10,9 @@ import os
 import subprocess
 import time
 
-from atspi_support import Failure, check, descendants, do_action, end_program, find, find_application, pump, run, start_program
+import pyatspi
+
+from atspi_support import Failure, check, children, do_action, end_program, find_application, pump, run, wait_for
 
 
 def window_titled(title, seconds=15):
@@ -32,6 +34,97 @@ def gone(title, seconds=10):
             return
         pump(0.1)
     raise Failure("the window %r stayed" % title)
+
+
+def walk(node):
+    """The node's descendants, passing over the insides of lists and tables:
+    walking a file dialog's empty list makes Qt print warnings of its own,
+    which would be the check's doing, not the program's."""
+    for child in children(node):
+        yield child
+        try:
+            if child.getRoleName() in ("table", "tree table", "list", "tree"):
+                continue
+        except Exception:
+            continue
+        yield from walk(child)
+
+
+def find_in(node, role, name, seconds=10):
+    deadline = time.monotonic() + seconds
+    while True:
+        for found in walk(node):
+            try:
+                if found.getRoleName() == role and found.name == name:
+                    return found
+            except Exception:
+                continue
+        if time.monotonic() > deadline:
+            raise Failure("no %s named %r" % (role, name))
+        pump(0.1)
+
+
+def showing_dialogs(app):
+    return [node for node in walk(app) if holds(lambda n: n.getRoleName() in ("dialog", "alert") and
+                                                 n.getState().contains(pyatspi.STATE_SHOWING), node)]
+
+
+def holds(predicate, node):
+    """The predicate of a node that may go away while it is asked."""
+    try:
+        return predicate(node)
+    except Exception:
+        return False
+
+
+def name_field(node):
+    return holds(lambda n: n.getRoleName() == "text" and n.name == "Názov súboru:", node)
+
+
+def save_dialog(app):
+    """The save dialog, once it is there with its name field."""
+    deadline = time.monotonic() + 15
+    while time.monotonic() < deadline:
+        for node in walk(app):
+            if holds(lambda n: n.getRoleName() == "dialog" and n.name == "Uložiť obrázok" and
+                     n.getState().contains(pyatspi.STATE_SHOWING), node):
+                if any(name_field(field) for field in walk(node)):
+                    return node
+        pump(0.1)
+    raise Failure("no save dialog with its name field within 15 s")
+
+
+def save_as(dialog, path):
+    for field in walk(dialog):
+        if name_field(field):
+            field.queryEditableText().setTextContents(path)
+            break
+    do_action(find_in(dialog, "push button", "Uložiť"), "Press")
+
+
+def question(app, buttons, seconds=10):
+    """A message box with that many buttons, or None when there is none."""
+    deadline = time.monotonic() + seconds
+    while True:
+        for node in walk(app):
+            if holds(lambda n: n.getRoleName() == "alert" and n.getState().contains(pyatspi.STATE_SHOWING), node):
+                if len([b for b in walk(node) if holds(lambda n: n.getRoleName() == "push button", b)]) == buttons:
+                    return node
+        if time.monotonic() >= deadline:
+            if seconds:
+                raise Failure("no message box with %d buttons within %d s" % (buttons, seconds))
+            return None
+        pump(0.1)
+
+
+def message_button(message):
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        names = [b.name for b in walk(message) if holds(lambda n: n.getRoleName() == "push button", b)]
+        if names:
+            return names[0]
+        pump(0.1)
+    raise Failure("the message has no button")
 
 
 def keys(window, *sequence):
@@ -59,53 +152,43 @@ def main():
     env = dict(os.environ)
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     process = subprocess.Popen([program], env=env, stdout=terminal, stderr=subprocess.STDOUT)
-    app = find_application(process)
+    try:
+        app = find_application(process)
+    except Failure as failure:
+        terminal.seek(0)
+        raise Failure("%s; the terminal shows %r" % (failure, terminal.read()))
     main_window = window_titled("Vlnoplet kmitov")
     keys(main_window, "space", "Tab", "Tab", "space")
 
     # Over an existing file: the question, answered "no"; then cancelled.
     keys(main_window, "ctrl+s")
-    dialog = window_titled("Uložiť obrázok")
-    keys(dialog, "ctrl+a", "type:" + existing, "Return")
-    question = window_titled("Uložiť obrázok", 5)
-    pump(0.5)
-    keys(question, "Escape")
-    pump(0.5)
-    keys(window_titled("Uložiť obrázok"), "Escape")
-    gone("Uložiť obrázok")
+    dialog = save_dialog(app)
+    save_as(dialog, existing)
+    do_action(find_in(question(app, 2), "push button", "Nie"), "Press")
+    wait_for(lambda: question(app, 2, seconds=0) is None, "the question stayed")
+    do_action(find_in(save_dialog(app), "push button", "Zrušiť"), "Press")
+    wait_for(lambda: not showing_dialogs(app), "the save dialog stayed")
     check(open(existing, "rb").read() == b"earlier", "the file answered 'no' was replaced")
 
-    # To a pipe: refused, said, and the dialog comes again.
+    # To a pipe: the question whether to replace it ("yes"), then refused and
+    # said, and the dialog comes again; then a new name.
     keys(main_window, "ctrl+s")
-    dialog = window_titled("Uložiť obrázok")
-    keys(dialog, "ctrl+a", "type:" + pipe, "Return")
-    pump(1)
-    # The pipe is there: first the question whether to replace it, "yes".
-    do_action(find(find(app, "alert", "Uložiť obrázok", 10), "push button", "Áno"), "Press")
-    pump(1)
-    message = None
-    deadline = time.monotonic() + 10
-    while message is None and time.monotonic() < deadline:
-        for node in descendants(app):
-            if node.getRoleName() == "alert":
-                buttons = [b for b in descendants(node) if b.getRoleName() == "push button"]
-                if len(buttons) == 1:
-                    message = buttons[0]
-        pump(0.1)
-    check(message is not None, "no message that the pipe was refused")
-    do_action(message, "Press")
-    pump(1)
-    keys(window_titled("Uložiť obrázok"), "ctrl+a", "type:" + new, "Return")
-    gone("Uložiť obrázok")
-    check(os.path.getsize(new) > 0, "nothing saved to %s" % new)
+    save_as(save_dialog(app), pipe)
+    do_action(find_in(question(app, 2), "push button", "Áno"), "Press")
+    message = question(app, 1)
+    do_action(find_in(message, "push button", message_button(message)), "Press")
+    wait_for(lambda: question(app, 1, seconds=0) is None, "the message stayed")
+    save_as(save_dialog(app), new)
+    wait_for(lambda: os.path.exists(new) and os.path.getsize(new) > 0, "nothing saved to %s" % new)
+    wait_for(lambda: not showing_dialogs(app), "the save dialog stayed")
 
     # The print dialog, its printer's properties, cancelled.
     keys(main_window, "ctrl+p")
     window_titled("Tlačiť")
-    printing = find(app, "dialog", "Tlačiť", 10)
-    do_action(find(printing, "push button", "Vlastnosti"), "Press")
+    printing = find_in(app, "dialog", "Tlačiť", 10)
+    do_action(find_in(printing, "push button", "Vlastnosti"), "Press")
     pump(1.5)
-    properties = [node.name for node in descendants(app) if node.getRoleName() == "dialog" and node.name != "Tlačiť"]
+    properties = [node.name for node in walk(app) if node.getRoleName() == "dialog" and node.name != "Tlačiť"]
     check(len(properties) == 1, "the printer's properties did not open (dialogs: %s)" % properties)
     # The properties close with Escape, then the print dialog.
     keys(window_titled(properties[0]), "Escape")
@@ -120,7 +203,7 @@ def main():
     gone("Vlnoplet kmitov – prezentácia")
     keys(main_window, "F6", "Right", "shift+Right", "Escape", "ctrl+z", "ctrl+y", "ctrl+z", "ctrl+z", "ctrl+z")
 
-    do_action(find(app, "push button", "Koniec"), "Press")
+    do_action(find_in(app, "push button", "Koniec"), "Press")
     check(end_program(process) == 0, "the program did not end cleanly")
     terminal.seek(0)
     said = terminal.read()
