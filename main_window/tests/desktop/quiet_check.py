@@ -102,29 +102,33 @@ def save_as(dialog, path):
     do_action(find_in(dialog, "push button", "Uložiť"), "Press")
 
 
-def question(app, buttons, seconds=10):
-    """A message box with that many buttons, or None when there is none."""
-    deadline = time.monotonic() + seconds
-    while True:
-        for node in walk(app):
-            if holds(lambda n: n.getRoleName() == "alert" and n.getState().contains(pyatspi.STATE_SHOWING), node):
-                if len([b for b in walk(node) if holds(lambda n: n.getRoleName() == "push button", b)]) == buttons:
-                    return node
-        if time.monotonic() >= deadline:
-            if seconds:
-                raise Failure("no message box with %d buttons within %d s" % (buttons, seconds))
-            return None
-        pump(0.1)
+def buttons_of(node):
+    return [b.name for b in walk(node) if holds(lambda n: n.getRoleName() == "push button", b)]
 
 
-def message_button(message):
+def message_boxes(app):
+    return [node for node in walk(app)
+            if holds(lambda n: n.getRoleName() == "alert" and n.getState().contains(pyatspi.STATE_SHOWING), node)]
+
+
+def answer(app, names, choice):
+    """Presses `choice` in the message box whose buttons are `names`, once
+    it is there whole, and waits for it to go."""
     deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        names = [b.name for b in walk(message) if holds(lambda n: n.getRoleName() == "push button", b)]
-        if names:
-            return names[0]
+    while True:
+        boxes = [box for box in message_boxes(app) if buttons_of(box) == names]
+        if boxes:
+            try:
+                do_action(find_in(boxes[0], "push button", choice, 1), "Press")
+                break
+            except Exception:
+                pass
+        if time.monotonic() > deadline:
+            raise Failure("no message box with the buttons %s (there are %s)"
+                          % (names, [buttons_of(box) for box in message_boxes(app)]))
         pump(0.1)
-    raise Failure("the message has no button")
+    wait_for(lambda: not [box for box in message_boxes(app) if buttons_of(box) == names],
+             "the message box %s stayed" % names)
 
 
 def keys(window, *sequence):
@@ -164,8 +168,7 @@ def main():
     keys(main_window, "ctrl+s")
     dialog = save_dialog(app)
     save_as(dialog, existing)
-    do_action(find_in(question(app, 2), "push button", "Nie"), "Press")
-    wait_for(lambda: question(app, 2, seconds=0) is None, "the question stayed")
+    answer(app, ["Áno", "Nie"], "Nie")
     do_action(find_in(save_dialog(app), "push button", "Zrušiť"), "Press")
     wait_for(lambda: not showing_dialogs(app), "the save dialog stayed")
     check(open(existing, "rb").read() == b"earlier", "the file answered 'no' was replaced")
@@ -174,10 +177,8 @@ def main():
     # said, and the dialog comes again; then a new name.
     keys(main_window, "ctrl+s")
     save_as(save_dialog(app), pipe)
-    do_action(find_in(question(app, 2), "push button", "Áno"), "Press")
-    message = question(app, 1)
-    do_action(find_in(message, "push button", message_button(message)), "Press")
-    wait_for(lambda: question(app, 1, seconds=0) is None, "the message stayed")
+    answer(app, ["Áno", "Nie"], "Áno")
+    answer(app, ["OK"], "OK")
     save_as(save_dialog(app), new)
     wait_for(lambda: os.path.exists(new) and os.path.getsize(new) > 0, "nothing saved to %s" % new)
     wait_for(lambda: not showing_dialogs(app), "the save dialog stayed")
