@@ -9,16 +9,23 @@ set(VLNOPLET_CALLER_VARIABLES
     QT_SCALE_FACTOR_ROUNDING_POLICY QT_FONT_DPI QT_STYLE_OVERRIDE QT_LOGGING_RULES QT_ACCESSIBILITY
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON DISPLAY WAYLAND_DISPLAY PULSE_SERVER QTEST_FUNCTION_TIMEOUT X11_RUN_SCREEN PRESENT_FACTOR PRESENT_CAPTION)
 
+# Sanitizer builds run several times slower: their presets stretch every
+# time limit by this factor.
+set(VLNOPLET_TEST_TIME_FACTOR 1 CACHE STRING "Factor on every test's time limits")
+
 # vlnoplet_test_properties(NAME LABEL label [TIMEOUT seconds] [SET VAR=value ...])
 # Every test: a label (unit, window, desktop, package, fuzz), a time limit
-# (120 s unless given), each test function of a Qt test ended after 30 s,
+# (120 s unless given), each test function of a Qt test ended after 30 s
+# (both times VLNOPLET_TEST_TIME_FACTOR),
 # and an environment of its own.
 function(vlnoplet_test_properties name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL;TIMEOUT" "SET")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
   endif()
-  set(settings QTEST_FUNCTION_TIMEOUT=30000 ${arg_SET})
+  math(EXPR arg_TIMEOUT "${arg_TIMEOUT} * ${VLNOPLET_TEST_TIME_FACTOR}")
+  math(EXPR function_timeout "30000 * ${VLNOPLET_TEST_TIME_FACTOR}")
+  set(settings QTEST_FUNCTION_TIMEOUT=${function_timeout} ${arg_SET})
   set(modifications)
   foreach(variable ${VLNOPLET_CALLER_VARIABLES})
     set(value)

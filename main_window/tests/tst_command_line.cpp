@@ -54,9 +54,11 @@ public:
     explicit XServer(const QStringList &options)
     {
         process_.setProgram(QStringLiteral("sh"));
-        // Xvfb writes its display number to the descriptor it is given.
+        // Xvfb writes its display number to the descriptor it is given; it
+        // listens on the abstract socket alone (see x11_run.sh).
         process_.setArguments(QStringList{QStringLiteral("-c"),
-                                          QStringLiteral("exec Xvfb -displayfd 1 -screen 0 800x600x24 \"$@\""),
+                                          QStringLiteral("exec Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten unix "
+                                                         "\"$@\""),
                                           QStringLiteral("sh")} +
                               options);
         process_.start();

@@ -9,9 +9,13 @@
 set -euo pipefail
 command -v Xvfb >/dev/null || { echo "Xvfb is missing (the set-up installs it)" >&2; exit 1; }
 work=$(mktemp -d)
+# Only the abstract socket, which goes with its server: a server of another
+# test that ends as this one starts would otherwise unlink this one's
+# /tmp/.X11-unix socket of the same number, and its clients could not
+# connect.
 screens=()
 for size in ${X11_RUN_SCREEN:-1280x1024x24}; do screens+=(-screen "$((${#screens[@]} / 2))" "$size"); done
-Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -nolisten unix 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done

@@ -14,7 +14,8 @@ source "$(dirname "$0")/session_common.sh"
 session_setup screen_reader_session Xvfb xdotool
 
 # A display number of its own: Xvfb picks a free one and writes it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# The abstract socket alone (see x11_run.sh).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix 3>"$work/display" 2>"$work/xvfb.log" &
 session_server $!
 for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || session_fail "Xvfb did not start: $(cat "$work/xvfb.log")"

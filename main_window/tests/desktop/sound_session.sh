@@ -12,7 +12,8 @@ source "$(dirname "$0")/session_common.sh"
 session_setup sound_session Xvfb xdotool pulseaudio pactl parec
 /usr/bin/python3 -c 'import numpy' 2>/dev/null || session_fail "python3-numpy is missing (the set-up installs it)"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# The abstract socket alone (see x11_run.sh).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix 3>"$work/display" 2>"$work/xvfb.log" &
 session_server $!
 for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || session_fail "Xvfb did not start: $(cat "$work/xvfb.log")"
