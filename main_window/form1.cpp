@@ -212,22 +212,32 @@ void TForm1::createPlotActions()
     // letters away.
     enum class Reach { Window, Plot };
     enum class Needs { Nothing, Sound };
+    // Undo and redo show their keys but do not carry them as shortcuts: an
+    // entry that is off takes no key, and these keys must still say that
+    // there is nothing to undo. In a field Ctrl+Z stays the field's own.
+    const QKeySequence undoKey(QKeySequence::Undo);
+    const QKeySequence redoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     struct Entry {
         const char *text;
         QKeySequence key;
         Reach reach;
         Needs needs;
         std::function<void()> run;
+        // Where the window keeps the entry, when it changes it later.
+        QAction **kept = nullptr;
+        // The key the text shows, when it is not the entry's shortcut.
+        QKeySequence shown = {};
     };
     const Entry entries[] = {
         {"Preskúmať graf", QKeySequence(Qt::Key_F6), Reach::Window, Needs::Nothing, [this] { explorePlot(); }},
         {"Prezentovať na celú obrazovku", QKeySequence(Qt::Key_F11), Reach::Window, Needs::Nothing,
-         [this] { togglePresentation(); }},
+         [this] { togglePresentation(); }, &presentAction_},
         {"Prehrať krivku", QKeySequence(Qt::Key_K), Reach::Plot, Needs::Sound, [this] { playCurve(); }},
         {"Prehrať zvuk", QKeySequence(Qt::Key_Z), Reach::Plot, Needs::Sound, [this] { playOwnSound(); }},
-        {"Zvuk pri pohybe", QKeySequence(), Reach::Plot, Needs::Sound, {}},
-        {"Späť", QKeySequence(), Reach::Window, Needs::Nothing, [this] { undo(); }},
-        {"Znova", QKeySequence(), Reach::Window, Needs::Nothing, [this] { redo(); }},
+        {"Zvuk pri pohybe", QKeySequence(), Reach::Plot, Needs::Sound, [this] { soundOnMoveChosen_ = true; },
+         &soundOnMove_},
+        {"Späť", QKeySequence(), Reach::Window, Needs::Nothing, [this] { undo(); }, &undoAction_, undoKey},
+        {"Znova", QKeySequence(), Reach::Window, Needs::Nothing, [this] { redo(); }, &redoAction_, redoKey},
         {"Kopírovať obrázok", QKeySequence::Copy, Reach::Window, Needs::Nothing, [this] { keeper_->copy(); }},
         {"Uložiť obrázok…", QKeySequence::Save, Reach::Window, Needs::Nothing, [this] { keeper_->save(); }},
         {"Tlačiť…", QKeySequence::Print, Reach::Window, Needs::Nothing, [this] { keeper_->print(); }},
@@ -236,48 +246,27 @@ void TForm1::createPlotActions()
         // The shortcut after a tab: the menu shows it in its column, and a
         // screen reader, which reads a menu entry by its text, says it too.
         QString text = QString::fromUtf8(entry.text);
-        if (!entry.key.isEmpty())
-            text += QLatin1Char('\t') + entry.key.toString(QKeySequence::NativeText);
+        const QKeySequence shown = entry.key.isEmpty() ? entry.shown : entry.key;
+        if (!shown.isEmpty())
+            text += QLatin1Char('\t') + shown.toString(QKeySequence::NativeText);
         auto *action = new QAction(text, this);
         action->setShortcut(entry.key);
         action->setShortcutContext(entry.reach == Reach::Window ? Qt::WindowShortcut : Qt::WidgetShortcut);
-        if (entry.run)
-            connect(action, &QAction::triggered, this, entry.run);
-        else
-            soundOnMove_ = action;
+        connect(action, &QAction::triggered, this, entry.run);
         if (entry.reach == Reach::Window)
             addAction(action);
         Image1->addAction(action);
         if (entry.needs == Needs::Sound)
             soundActions_ << action;
+        if (entry.kept)
+            *entry.kept = action;
     }
-    // Undo and redo are keys of their own, not the entries' shortcuts: an
-    // entry that is off takes no key, and these keys must still say that
-    // there is nothing to undo. In a field Ctrl+Z stays the field's own.
-    const auto key = [this](const QList<QKeySequence> &keys, void (TForm1::*run)()) {
-        for (const QKeySequence &sequence : keys)
-            connect(new QShortcut(sequence, this), &QShortcut::activated, this, run);
-    };
-    key({QKeySequence::Undo}, &TForm1::undo);
-    key({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, &TForm1::redo);
-    for (QAction *action : Image1->actions()) {
-        if (action->text() == QStringLiteral("Späť")) {
-            undoAction_ = action;
-            action->setText(action->text() + QLatin1Char('\t') +
-                            QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
-        } else if (action->text() == QStringLiteral("Znova")) {
-            redoAction_ = action;
-            action->setText(action->text() + QLatin1Char('\t') +
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toString(QKeySequence::NativeText));
-        }
-    }
+    connect(new QShortcut(undoKey, this), &QShortcut::activated, this, &TForm1::undo);
+    for (const QKeySequence &sequence : {redoKey, QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        connect(new QShortcut(sequence, this), &QShortcut::activated, this, &TForm1::redo);
     undoAction_->setEnabled(false);
     redoAction_->setEnabled(false);
     // Checked while the plot is presented; choosing it again ends that.
-    for (QAction *action : Image1->actions()) {
-        if (action->text().startsWith(QStringLiteral("Prezentovať")))
-            presentAction_ = action;
-    }
     presentAction_->setCheckable(true);
     // While the plot is presented Escape closes the presentation, after a
     // sound that plays.
@@ -289,10 +278,9 @@ void TForm1::createPlotActions()
         else
             closePresentation();
     });
-    soundOnMove_->setCheckable(true);
     // On from the start while there is a sound server, or from when one
     // comes, unless the user has chosen.
-    connect(soundOnMove_, &QAction::triggered, this, [this] { soundOnMoveChosen_ = true; });
+    soundOnMove_->setCheckable(true);
     soundAvailable(sound_->available());
 }
 
@@ -307,17 +295,24 @@ void TForm1::soundAvailable(bool available)
         soundOnMove_->setChecked(true);
 }
 
-void TForm1::playCurve()
+std::optional<Command> TForm1::curveToPlay(Playing kind)
 {
-    if (playing_ == Playing::Curve) {
+    // The same key again stops it.
+    if (playing_ == kind) {
         sound_->stop();
-        return;
+        return std::nullopt;
     }
     const std::optional<Command> curve = explorer_.selected();
-    if (!curve) {
+    if (!curve)
         announcer_->announce(QStringLiteral("Graf je prázdny."));
+    return curve;
+}
+
+void TForm1::playCurve()
+{
+    const std::optional<Command> curve = curveToPlay(Playing::Curve);
+    if (!curve)
         return;
-    }
     // From the cursor to the end, the cursor going with what is heard.
     playing_ = Playing::Curve;
     sound_->playAudioGraph(*curve, explorer_.cursor());
@@ -325,15 +320,9 @@ void TForm1::playCurve()
 
 void TForm1::playOwnSound()
 {
-    if (playing_ == Playing::OwnSound) {
-        sound_->stop();
+    const std::optional<Command> curve = curveToPlay(Playing::OwnSound);
+    if (!curve)
         return;
-    }
-    const std::optional<Command> curve = explorer_.selected();
-    if (!curve) {
-        announcer_->announce(QStringLiteral("Graf je prázdny."));
-        return;
-    }
     if (PlotExplorer::isZeroEverywhere(*curve)) {
         announcer_->announce(QStringLiteral("súčet je nulový"));
         return;

@@ -131,6 +131,9 @@ private:
     // Which of the two plays, so that its key again stops it.
     enum class Playing { Nothing, Curve, OwnSound };
     Playing playing_ = Playing::Nothing;
+    // The selected curve to play, or none: nothing selected (said), or the
+    // same sound playing (stopped).
+    std::optional<Command> curveToPlay(Playing kind);
     ButtonKeys *buttonKeys_ = nullptr;
     accessibility::Announcer *announcer_ = nullptr;
     bool iconRequested_ = false;

@@ -61,23 +61,27 @@ void PresentationView::present(QScreen *screen)
     });
 }
 
-int PresentationView::factor() const
+QSize PresentationView::deviceSize() const
 {
     const qreal ratio = devicePixelRatioF();
+    return {int(std::floor(width() * ratio + 1e-6)), int(std::floor(height() * ratio + 1e-6))};
+}
+
+int PresentationView::factor() const
+{
+    const QSize screen = deviceSize();
     const QSize picture = surface_.size();
-    const int across = int(std::floor(width() * ratio + 1e-6)) / picture.width();
-    const int down = int(std::floor(height() * ratio + 1e-6)) / picture.height();
-    return std::max(1, std::min(across, down));
+    return std::max(1, std::min(screen.width() / picture.width(), screen.height() / picture.height()));
 }
 
 QRectF PresentationView::pictureRect() const
 {
     const qreal ratio = devicePixelRatioF();
-    const int k = factor();
-    const QSize device(surface_.size() * k);
+    const QSize screen = deviceSize();
+    const QSize device(surface_.size() * factor());
     // Centred on whole device pixels, so the blocks stay whole.
-    const int left = (int(std::floor(width() * ratio + 1e-6)) - device.width()) / 2;
-    const int top = (int(std::floor(height() * ratio + 1e-6)) - device.height()) / 2;
+    const int left = (screen.width() - device.width()) / 2;
+    const int top = (screen.height() - device.height()) / 2;
     return {left / ratio, top / ratio, device.width() / ratio, device.height() / ratio};
 }
 

@@ -47,6 +47,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // The view's size in device pixels.
+    QSize deviceSize() const;
     QFont captionFont() const;
     QRectF captionRoom() const;
 

@@ -57,16 +57,25 @@ def children(node):
             continue
 
 
-def descendants(node):
+def descendants(node, into_lists=True):
+    """The node's descendants; without into_lists, passing over the insides
+    of lists and tables: walking a file dialog's empty list makes Qt print
+    warnings of its own, which would be the check's doing."""
     for child in children(node):
         yield child
-        yield from descendants(child)
+        if not into_lists:
+            try:
+                if child.getRoleName() in ("table", "tree table", "list", "tree"):
+                    continue
+            except Exception:
+                continue
+        yield from descendants(child, into_lists)
 
 
-def find(app, role, name, seconds=5):
+def find(app, role, name, seconds=5, into_lists=True):
     deadline = time.monotonic() + seconds
     while True:
-        for node in descendants(app):
+        for node in descendants(app, into_lists):
             try:
                 if node.getRoleName() == role and node.name == name:
                     return node

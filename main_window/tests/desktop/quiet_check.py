@@ -12,7 +12,8 @@ import time
 
 import pyatspi
 
-from atspi_support import Failure, check, children, do_action, end_program, find_application, pump, run, wait_for
+from atspi_support import (Failure, check, descendants, do_action, end_program, find, find_application, pump, run,
+                           wait_for)
 
 
 def window_titled(title, seconds=15):
@@ -37,31 +38,11 @@ def gone(title, seconds=10):
 
 
 def walk(node):
-    """The node's descendants, passing over the insides of lists and tables:
-    walking a file dialog's empty list makes Qt print warnings of its own,
-    which would be the check's doing, not the program's."""
-    for child in children(node):
-        yield child
-        try:
-            if child.getRoleName() in ("table", "tree table", "list", "tree"):
-                continue
-        except Exception:
-            continue
-        yield from walk(child)
+    return descendants(node, into_lists=False)
 
 
 def find_in(node, role, name, seconds=10):
-    deadline = time.monotonic() + seconds
-    while True:
-        for found in walk(node):
-            try:
-                if found.getRoleName() == role and found.name == name:
-                    return found
-            except Exception:
-                continue
-        if time.monotonic() > deadline:
-            raise Failure("no %s named %r" % (role, name))
-        pump(0.1)
+    return find(node, role, name, seconds, into_lists=False)
 
 
 def showing_dialogs(app):

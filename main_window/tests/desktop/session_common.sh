@@ -3,6 +3,7 @@
 # Sourced by the desktop sessions: `session_setup NAME TOOL...` checks the
 # tools, makes a private work folder with a runtime folder (mode 0700) and
 # a home, and ends the server started with `session_server PID` on exit;
+# `session_x_server` starts an X server (Xvfb) and exports its DISPLAY;
 # `run_check SCRIPT ARGS...` runs a check in a private D-Bus session, bounded
 # in time, keeping D-Bus's and Qt's own notes out of its output.
 
@@ -49,6 +50,20 @@ session_cleanup() {
 
 session_server() {
   server_pids+=("$1")
+}
+
+session_x_server() {
+  # A display number of its own: Xvfb picks a free one and writes it. Only
+  # the abstract socket, which goes with its server (see x11_run.sh).
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix 3>"$work/display" 2>"$work/xvfb.log" &
+  session_server $!
+  for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+  [[ -s "$work/display" ]] || session_fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(head -1 "$work/display")"
+  # Ready once a client gets through, not only once it says it listens.
+  for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+  xdotool getdisplaygeometry >/dev/null 2>&1 || session_fail "Xvfb on $DISPLAY does not answer"
+  unset WAYLAND_DISPLAY
 }
 
 run_check() {

@@ -12,15 +12,8 @@ source "$(dirname "$0")/session_common.sh"
 session_setup sound_session Xvfb xdotool pulseaudio pactl parec
 /usr/bin/python3 -c 'import numpy' 2>/dev/null || session_fail "python3-numpy is missing (the set-up installs it)"
 
-# The abstract socket alone (see x11_run.sh).
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix 3>"$work/display" 2>"$work/xvfb.log" &
-session_server $!
-for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || session_fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display")"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || session_fail "Xvfb on $DISPLAY does not answer"
-unset WAYLAND_DISPLAY PULSE_SERVER
+session_x_server
+unset PULSE_SERVER
 
 # Without norewinds a new stream's first milliseconds are lost to the
 # monitor, which would read as a click.
