@@ -10,7 +10,7 @@ cmake --preset default >/dev/null
 cmake --build --preset default --target vlnoplet
 
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "$program_pid" "$xvfb_pid" 2>/dev/null || true' EXIT
 export DISPLAY=$display

@@ -55,9 +55,10 @@ public:
     {
         process_.setProgram(QStringLiteral("sh"));
         // Xvfb writes its display number to the descriptor it is given; it
-        // listens on the abstract socket alone (see x11_run.sh).
+        // listens on the abstract socket alone and never resets (see
+        // x11_run.sh).
         process_.setArguments(QStringList{QStringLiteral("-c"),
-                                          QStringLiteral("exec Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten unix "
+                                          QStringLiteral("exec Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten unix -noreset "
                                                          "\"$@\""),
                                           QStringLiteral("sh")} +
                               options);

@@ -12,10 +12,13 @@ work=$(mktemp -d)
 # Only the abstract socket, which goes with its server: a server of another
 # test that ends as this one starts would otherwise unlink this one's
 # /tmp/.X11-unix socket of the same number, and its clients could not
-# connect.
+# connect. And no reset when the last client leaves: a server resetting
+# refuses the connections that come meanwhile, so a program started right
+# after a readiness check's client had gone could not open the display (1
+# in about 75 runs on a loaded machine).
 screens=()
 for size in ${X11_RUN_SCREEN:-1280x1024x24}; do screens+=(-screen "$((${#screens[@]} / 2))" "$size"); done
-Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -nolisten unix 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -nolisten unix -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done

@@ -11,7 +11,7 @@ set -euo pipefail
 program=$1
 check=${2:-screen_reader_check.py}
 source "$(dirname "$0")/session_common.sh"
-session_setup screen_reader_session Xvfb xdotool
+session_setup screen_reader_session Xvfb xdotool xprop
 
 session_x_server
 

@@ -54,8 +54,9 @@ session_server() {
 
 session_x_server() {
   # A display number of its own: Xvfb picks a free one and writes it. Only
-  # the abstract socket, which goes with its server (see x11_run.sh).
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix 3>"$work/display" 2>"$work/xvfb.log" &
+  # the abstract socket, which goes with its server, and no reset when the
+  # last client leaves (see x11_run.sh).
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   session_server $!
   for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
   [[ -s "$work/display" ]] || session_fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -63,6 +64,12 @@ session_x_server() {
   # Ready once a client gets through, not only once it says it listens.
   for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
   xdotool getdisplaygeometry >/dev/null 2>&1 || session_fail "Xvfb on $DISPLAY does not answer"
+  # And it is this session's server: a mark set on its root window is read
+  # back (a server that reset or another one would not have it).
+  local mark="vlnoplet-session-$$-$RANDOM"
+  xprop -root -f VLNOPLET_SESSION 8s -set VLNOPLET_SESSION "$mark" 2>/dev/null
+  [[ "$(xprop -root VLNOPLET_SESSION 2>/dev/null)" == *"\"$mark\""* ]] ||
+    session_fail "the server on $DISPLAY is not the one this session started"
   unset WAYLAND_DISPLAY
 }
 

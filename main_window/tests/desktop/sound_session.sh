@@ -9,7 +9,7 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/session_common.sh"
-session_setup sound_session Xvfb xdotool pulseaudio pactl parec
+session_setup sound_session Xvfb xdotool xprop pulseaudio pactl parec
 /usr/bin/python3 -c 'import numpy' 2>/dev/null || session_fail "python3-numpy is missing (the set-up installs it)"
 
 session_x_server
