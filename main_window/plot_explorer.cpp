@@ -7,10 +7,11 @@
 #include "plot_geometry.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <numbers>
 
 namespace {
@@ -21,23 +22,30 @@ constexpr double Same = 1e-9;
 constexpr double ReadsZero = 0.005;
 constexpr std::int64_t DegreesInTurn = plotting::DegreesPerTurn;
 
-std::string withComma(std::string text)
+// Two decimals with a decimal comma, whatever the process's locale (the
+// C library's formatting would follow it): "0,71", "-1,94", "0,00" for
+// every value that rounds to zero.
+std::string twoDecimals(double value)
 {
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
+    char text[64];
+    const std::to_chars_result written = std::to_chars(std::begin(text), std::end(text), value,
+                                                       std::chars_format::fixed, 2);
+    std::string shown(text, written.ptr);
+    if (shown == "-0.00")
+        shown = "0.00";
+    std::replace(shown.begin(), shown.end(), '.', ',');
+    return shown;
 }
 
 // Degrees with up to two decimals, trailing zeros left out: "40", "51,43".
 std::string degreesText(double degrees)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", degrees);
-    std::string shown = text;
+    std::string shown = twoDecimals(degrees);
     while (shown.back() == '0')
         shown.pop_back();
-    if (shown.back() == '.')
+    if (shown.back() == ',')
         shown.pop_back();
-    return withComma(shown) + "°";
+    return shown + "°";
 }
 
 std::vector<PlotExplorer::Feature> featuresOf(const Command &curve)
@@ -138,12 +146,7 @@ double PlotExplorer::value(const Command &curve, int degree)
 
 std::string PlotExplorer::valueText(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    std::string shown = text;
-    if (shown == "-0.00")
-        shown = "0.00";
-    return withComma(shown);
+    return twoDecimals(value);
 }
 
 PlotExplorer::Feature PlotExplorer::featureAt(const Command &curve, int degree)

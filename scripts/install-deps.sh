@@ -22,6 +22,7 @@ done
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-multimedia-dev
+  libpulse-dev
   librsvg2-bin
   fonts-liberation qt6-translations-l10n qt6-wayland
 )
@@ -34,6 +35,7 @@ test_packages=(
   lintian reuse git man-db groff-base
   poppler-utils imagemagick
   pulseaudio pulseaudio-utils python3-numpy
+  locales
   qt6-gtk-platformtheme
 )
 # The fuzz targets need clang's libFuzzer runtime; without it they are
@@ -61,13 +63,23 @@ for package in "${optional[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing_optional+=("$package")
 done
 
-if ((${#missing[@]} == 0 && ${#missing_optional[@]} == 0)); then
-  exit 0
-fi
-
 sudo_cmd=()
 if ((EUID != 0)); then
   sudo_cmd=(sudo)
+fi
+
+# The texts' tests run under the Slovak locale too; Debian's locales
+# package has its definition, which localedef compiles once.
+ensure_locale() {
+  $app_only && return 0
+  locale -a 2>/dev/null | grep -qix 'sk_SK.utf8' && return 0
+  echo "Making the locale sk_SK.UTF-8"
+  "${sudo_cmd[@]}" localedef -i sk_SK -c -f UTF-8 sk_SK.UTF-8
+}
+
+if ((${#missing[@]} == 0 && ${#missing_optional[@]} == 0)); then
+  ensure_locale
+  exit 0
 fi
 apt_install() {
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$@"
@@ -81,3 +93,4 @@ fi
 for package in "${missing_optional[@]}"; do
   apt_install "$package" >/dev/null 2>&1 || echo "note: optional package $package is not available"
 done
+ensure_locale

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <clocale>
+
 using Feature = PlotExplorer::Feature;
 using Move = PlotExplorer::Move;
 
@@ -15,6 +17,9 @@ class TestPlotExplorer : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void textsWithNumbersAreTheSameInEveryLocale_data();
+    void textsWithNumbersAreTheSameInEveryLocale();
     void valuesAtChosenDegrees_data();
     void valuesAtChosenDegrees();
     void valuesReadWithTwoDecimalsAndAComma_data();
@@ -32,6 +37,75 @@ private slots:
     void anEmptyPlotSaysSo();
     void aCurveZeroEverywhereHasNothingToJumpTo();
 };
+
+void TestPlotExplorer::initTestCase()
+{
+    // Run under C.UTF-8 and under sk_SK.UTF-8 (LC_ALL), where the C
+    // library writes numbers with a decimal comma; the application object
+    // has taken the locale from the environment.
+    const QByteArray wanted = qgetenv("LC_ALL");
+    if (wanted.startsWith("sk_SK")) {
+        QVERIFY2(QByteArray(std::setlocale(LC_NUMERIC, nullptr)).startsWith("sk_SK"),
+                 "the locale sk_SK.UTF-8 is missing (the set-up makes it with localedef)");
+        QCOMPARE(std::localeconv()->decimal_point, ",");
+    }
+}
+
+using Walk = QList<Move>;
+
+void TestPlotExplorer::textsWithNumbersAreTheSameInEveryLocale_data()
+{
+    // What is said on entering the plot, then at each move, in order.
+    QTest::addColumn<QList<Command>>("commands");
+    QTest::addColumn<Walk>("moves");
+    QTest::addColumn<QStringList>("said");
+    // 360° / 7 = 51,43°; sin 7° = 0,12; sin 91° = 1,00 at the peak; the
+    // zero of sin 7x at 180° / 7 = 25,71° is said at 26° (sin 182° = -0,03),
+    // the nearer whole degree, not at 25° (sin 175° = 0,09).
+    QTest::newRow("F1 = 7") << QList<Command>{Command::f1Curve(7)}
+                            << Walk{Move::Right, Move::NextFeature, Move::NextFeature}
+                            << QStringList{"Graf kmitov, 1 krivka. F1 (frekvencia 7), perióda 51,43°. 0°: 0,00, nula",
+                                           "1°: 0,12", "13°: 1,00, maximum", "26°: -0,03, nula"};
+    // sin(9 · 0° - 45°) = -0,71, sin(9 · 5° - 45°) = 0, sin(9 · 15° - 45°) = 1.
+    QTest::newRow("F2 = 9, phase -45°")
+        << QList<Command>{Command::f2Curve(9, -45)} << Walk{Move::NextFeature, Move::NextFeature}
+        << QStringList{"Graf kmitov, 1 krivka. F2 (frekvencia 9, fáza -45°), perióda 40°. 0°: -0,71",
+                       "5°: 0,00, nula", "15°: 1,00, maximum"};
+    // sin 9° + sin 10° = 0,33; at 31°: sin 279° + sin 310° = -1,75.
+    QTest::newRow("the sum of 9 and 10")
+        << QList<Command>{Command::sumCurve(9, 10, 0)} << Walk{Move::Right, Move::PageUp, Move::PageDown}
+        << QStringList{"Graf kmitov, 1 krivka. súčet (frekvencie 9 a 10, fáza 0°), rázy s periódou 360°. 0°: 0,00, nula",
+                       "1°: 0,33", "31°: -1,75", "1°: 0,33"};
+    // 360° / (10 - 7) = 120°. In steps of 30°: sin 210° + sin 300° =
+    // -1,37; sin 60° + sin 240° = 0; sin 270° + sin 180° = -1; sin 120° +
+    // sin 120° = 1,73; sin 330° + sin 60° = 0,37; zero again at 180°, sin
+    // 1260° + sin 1800°; at 600° sin 240° + sin 240° = -1,73.
+    QTest::newRow("the sum of 7 and 10, zero at 0°, 60° and 180°")
+        << QList<Command>{Command::f1Curve(7), Command::sumCurve(7, 10, 0)}
+        << Walk{Move::PageUp, Move::PageUp, Move::PageUp, Move::PageUp, Move::PageUp, Move::PageUp, Move::End}
+        << QStringList{"Graf kmitov, 2 krivky. súčet (frekvencie 7 a 10, fáza 0°), rázy s periódou 120°. 0°: 0,00, nula",
+                       "30°: -1,37", "60°: 0,00, nula", "90°: -1,00", "120°: 1,73", "150°: 0,37",
+                       "180°: 0,00, nula", "600°: -1,73"};
+    // 2 |cos 45°| = 1,41.
+    QTest::newRow("equal frequencies at 90°")
+        << QList<Command>{Command::sumCurve(3, 3, 90)} << Walk{}
+        << QStringList{"Graf kmitov, 1 krivka. súčet (frekvencie 3 a 3, fáza 90°), amplitúda 1,41. 0°: 1,00"};
+}
+
+void TestPlotExplorer::textsWithNumbersAreTheSameInEveryLocale()
+{
+    QFETCH(QList<Command>, commands);
+    QFETCH(Walk, moves);
+    QFETCH(QStringList, said);
+    PlotRecord record;
+    for (const Command &command : commands)
+        record.add(command);
+    PlotExplorer explorer(record);
+    QStringList heard{QString::fromStdString(explorer.enter())};
+    for (const Move move : moves)
+        heard << QString::fromStdString(explorer.move(move));
+    QCOMPARE(heard, said);
+}
 
 void TestPlotExplorer::valuesAtChosenDegrees_data()
 {
@@ -269,5 +343,5 @@ void TestPlotExplorer::aCurveZeroEverywhereHasNothingToJumpTo()
     QCOMPARE(PlotExplorer::featureAt(Command::sumCurve(6, 6, 180), 300), Feature::None);
 }
 
-QTEST_APPLESS_MAIN(TestPlotExplorer)
+QTEST_GUILESS_MAIN(TestPlotExplorer)
 #include "tst_plot_explorer.moc"
