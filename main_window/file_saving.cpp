@@ -8,6 +8,10 @@
 #include <QSaveFile>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace file_saving {
 
@@ -32,26 +36,114 @@ Target targetOf(const QString &path)
     return Target::Other;
 }
 
+namespace {
+
+// Qt words a failed call by the C library's text for its errno, in the
+// locale of the process; that text leads back to the number, which is
+// then said in Slovak. Qt's "Unknown error" (given after a short write)
+// and texts of no errno fall back to the errno the call left.
+Outcome failed(const QString &qtText, int error)
+{
+    for (int candidate = 1; candidate < 200 && !qtText.isEmpty(); ++candidate) {
+        if (QString::fromLocal8Bit(std::strerror(candidate)) == qtText) {
+            error = candidate;
+            break;
+        }
+    }
+    return {.failure = systemReason(error), .error = error};
+}
+
+} // namespace
+
+QString systemReason(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("Na zariadení už nie je voľné miesto");
+    case EDQUOT:
+        return QStringLiteral("Prekročená kvóta diskového priestoru");
+    case EROFS:
+        return QStringLiteral("Systém súborov je len na čítanie");
+    case EACCES:
+        return QStringLiteral("Prístup zamietnutý");
+    case EPERM:
+        return QStringLiteral("Operácia nie je povolená");
+    case ENOENT:
+        return QStringLiteral("Súbor alebo priečinok neexistuje");
+    case ENOTDIR:
+        return QStringLiteral("Časť cesty nie je priečinok");
+    case EISDIR:
+        return QStringLiteral("Je to priečinok");
+    case EFBIG:
+        return QStringLiteral("Súbor je príliš veľký");
+    case EIO:
+        return QStringLiteral("Chyba vstupu alebo výstupu");
+    case ENAMETOOLONG:
+        return QStringLiteral("Názov súboru je príliš dlhý");
+    case ELOOP:
+        return QStringLiteral("Príliš veľa úrovní symbolických odkazov");
+    case EBUSY:
+        return QStringLiteral("Zariadenie alebo prostriedok je zaneprázdnený");
+    case ETXTBSY:
+        return QStringLiteral("Súbor sa práve používa");
+    case EEXIST:
+        return QStringLiteral("Súbor už existuje");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Príliš veľa otvorených súborov");
+    case ENOMEM:
+        return QStringLiteral("Nedostatok pamäte");
+    case EXDEV:
+        return QStringLiteral("Odkaz medzi rôznymi zariadeniami");
+    case ENXIO:
+        return QStringLiteral("Zariadenie alebo adresa neexistuje");
+    case EINVAL:
+        return QStringLiteral("Neplatný argument");
+    case 0:
+        return QStringLiteral("Zápis sa nepodaril z neznámej príčiny");
+    default:
+        break;
+    }
+    return QStringLiteral("Chyba systému číslo %1").arg(error);
+}
+
 Outcome saveWhole(const QByteArray &bytes, const QString &path)
 {
     const Target target = targetOf(path);
     if (!isSaveable(target))
         return {.refused = target, .failure = {}};
 
-    // The save file buffers what is written and, after a failed write or
-    // flush, still renames what it has over the earlier file on commit: so
-    // every step is checked, and the writing cancelled at the first failure.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {.failure = file.errorString()};
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        file.commit(); // removes the file written beside the target
-        return {.failure = reason};
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int error = errno;
+        return failed(file.errorString(), error);
     }
-    if (!file.commit())
-        return {.failure = file.errorString()};
+    // Written straight to the file beside the target, so that a short
+    // write keeps the system's reason for it, and on to the disk before it
+    // takes the name. At the first failure the writing is cancelled: commit
+    // then only removes the file beside the target.
+    const auto cancel = [&file](int error) {
+        file.cancelWriting();
+        file.commit();
+        return Outcome{.failure = systemReason(error), .error = error};
+    };
+    const int handle = file.handle();
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(handle, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return cancel(written < 0 ? errno : ENOSPC);
+        done += written;
+    }
+    if (::fsync(handle) != 0 && errno != EINVAL)
+        return cancel(errno);
+    errno = 0;
+    if (!file.commit()) {
+        const int error = errno;
+        return failed(file.errorString(), error);
+    }
     return {};
 }
 

@@ -29,14 +29,21 @@ struct Outcome {
     // Set when something is at the name that is no file to save over; then
     // nothing was opened.
     Target refused = Target::Nothing;
-    // The system's reason when writing failed; empty when all was saved.
+    // The system's reason, in Slovak, when writing failed; empty when all
+    // was saved.
     QString failure;
+    // The system's error number behind it, where there is one.
+    int error = 0;
 
     bool saved() const { return refused == Target::Nothing && failure.isEmpty(); }
 };
 
 // Writes `bytes` to `path` beside it and renames the result over it only
-// when every byte has reached the file.
+// when every byte has reached the disk.
 Outcome saveWhole(const QByteArray &bytes, const QString &path);
+
+// The system's reason for a failed call (an errno value), in Slovak:
+// "Na zariadení už nie je voľné miesto".
+QString systemReason(int error);
 
 } // namespace file_saving

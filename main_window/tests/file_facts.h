@@ -59,12 +59,37 @@ inline bool makeFifo(const QString &path)
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
-// Whether /dev/full is still the device it was: saving "through" a link to
-// it must never have replaced it.
+// A folder filesystem_session.sh made, named by its variable.
+inline QString sessionFolder(const char *variable)
+{
+    const QString folder = qEnvironmentVariable(variable);
+    if (folder.isEmpty()) {
+        std::fprintf(stderr, "%s is not set: run this test through filesystem_session.sh\n", variable);
+        std::exit(1);
+    }
+    return folder;
+}
+
+// A device node of the test's own ("full" or "null", as /dev has them),
+// never the system's; empty where none could be made (without root).
+inline QString deviceNode(const char *name)
+{
+    const QString path = QDir(sessionFolder("VLNOPLET_DEVICE_DIR")).filePath(QString::fromLatin1(name));
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode) ? path : QString();
+}
+
+// Whether the test's device nodes are still the devices they were: saving
+// "through" a link to one must never have replaced it.
 inline bool deviceStillThere()
 {
-    struct stat status {};
-    return ::stat("/dev/full", &status) == 0 && S_ISCHR(status.st_mode);
+    for (const char *name : {"full", "null"}) {
+        const QString path = QDir(sessionFolder("VLNOPLET_DEVICE_DIR")).filePath(QString::fromLatin1(name));
+        struct stat status {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISCHR(status.st_mode))
+            return false;
+    }
+    return true;
 }
 
 // The full file system ("full") or the one with 4 KiB free ("nearly") that
@@ -72,13 +97,7 @@ inline bool deviceStillThere()
 // tlac.pdf.
 inline QString fullFileSystem(const QString &which)
 {
-    const char *variable = which == QLatin1String("full") ? "VLNOPLET_FULL_DIR" : "VLNOPLET_NEARLY_FULL_DIR";
-    const QString folder = qEnvironmentVariable(variable);
-    if (folder.isEmpty()) {
-        std::fprintf(stderr, "%s is not set: run this test through filesystem_session.sh\n", variable);
-        std::exit(1);
-    }
-    return folder;
+    return sessionFolder(which == QLatin1String("full") ? "VLNOPLET_FULL_DIR" : "VLNOPLET_NEARLY_FULL_DIR");
 }
 
 } // namespace file_facts

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# filesystem_session.sh TEST PLOT_RENDER: runs a test program with two small
-# file systems of its own, one full (VLNOPLET_FULL_DIR) and one with about
+# filesystem_session.sh TEST PLOT_RENDER: runs a test program with small
+# file systems of its own, one full (VLNOPLET_FULL_DIR), one with about
 # 4 KiB free (VLNOPLET_NEARLY_FULL_DIR), each holding an earlier picture and
-# an earlier PDF; run as root, it then runs the test once more as an
-# unprivileged user, since root ignores permission bits. Without root the
-# file systems are made in a user and mount namespace of its own.
+# an earlier PDF, and one mounted read-only (VLNOPLET_READ_ONLY_DIR); a
+# folder whose vlnoplet.png is a mount point, so nothing can be renamed
+# over it (VLNOPLET_BUSY_DIR); and, as root, device nodes of its own
+# (VLNOPLET_DEVICE_DIR: full and null), so that no test ever aims at the
+# system's /dev. Run as root, it then runs the test once more as an
+# unprivileged user, since root ignores permission bits. Without root
+# everything is made in a user and mount namespace of its own, where the
+# kernel makes no device nodes.
 set -euo pipefail
 test_program=$1
 plot_render=$2
@@ -18,8 +23,8 @@ command -v setpriv >/dev/null || { echo "setpriv is missing (util-linux)" >&2; e
 
 work=$(mktemp -d)
 cleanup() {
-  for fs in "$work/full" "$work/nearly"; do
-    mountpoint -q "$fs" && umount "$fs"
+  for fs in "$work/full" "$work/nearly" "$work/read-only" "$work/busy/vlnoplet.png"; do
+    mountpoint -q "$fs" 2>/dev/null && umount "$fs"
   done
   rm -rf "$work"
 }
@@ -43,10 +48,27 @@ make_fs() {
 make_fs "$work/full" 0
 make_fs "$work/nearly" 4
 
+mkdir "$work/read-only"
+mount -t tmpfs -o size=64k,mode=0777 tmpfs "$work/read-only"
+printf 'an earlier picture\n' > "$work/read-only/vlnoplet.png"
+mount -o remount,ro "$work/read-only"
+
+mkdir -m 0777 "$work/busy"
+printf 'an earlier picture\n' > "$work/busy/vlnoplet.png"
+chmod 0666 "$work/busy/vlnoplet.png"
+mount --bind "$work/busy/vlnoplet.png" "$work/busy/vlnoplet.png"
+
+mkdir -m 0755 "$work/devices"
+if ((EUID == 0)) && [[ -z "${VLNOPLET_IN_NAMESPACE:-}" ]]; then
+  mknod -m 0666 "$work/devices/full" c 1 7
+  mknod -m 0666 "$work/devices/null" c 1 3
+fi
+
 # What the unprivileged user runs must be in folders it can reach.
 mkdir -m 0755 "$work/bin"
 cp "$test_program" "$plot_render" "$work/bin/"
 export VLNOPLET_FULL_DIR="$work/full" VLNOPLET_NEARLY_FULL_DIR="$work/nearly"
+export VLNOPLET_READ_ONLY_DIR="$work/read-only" VLNOPLET_BUSY_DIR="$work/busy" VLNOPLET_DEVICE_DIR="$work/devices"
 export PLOT_RENDER="$work/bin/$(basename "$plot_render")"
 test_copy="$work/bin/$(basename "$test_program")"
 

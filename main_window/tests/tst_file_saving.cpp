@@ -17,7 +17,6 @@
 
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -73,23 +72,33 @@ void TestFileSaving::savesOnlyToFilesAndKeepsTheEarlierOne_data()
     QTest::addColumn<QString>("place");
     QTest::addColumn<bool>("saved");
     QTest::addColumn<Target>("refused");
+    // The reason said in Slovak, where the system's is known.
+    QTest::addColumn<QString>("reason");
+    const QString noSpace = QStringLiteral("Na zariadení už nie je voľné miesto");
 
-    QTest::newRow("a new name") << "new" << true << Target::Nothing;
-    QTest::newRow("over a regular file") << "file" << true << Target::Nothing;
-    QTest::newRow("a folder") << "folder" << false << Target::Directory;
-    QTest::newRow("a pipe (FIFO)") << "fifo" << false << Target::Fifo;
-    QTest::newRow("a socket") << "socket" << false << Target::Socket;
-    QTest::newRow("a link to a folder") << "link to folder" << false << Target::Directory;
-    QTest::newRow("a link to a pipe") << "link to fifo" << false << Target::Fifo;
-    QTest::newRow("a link to a socket") << "link to socket" << false << Target::Socket;
-    QTest::newRow("a link to /dev/full") << "link to /dev/full" << false << Target::Device;
-    QTest::newRow("a link to /dev/null") << "link to /dev/null" << false << Target::Device;
-    if (geteuid() == 0)
-        QTest::newRow("a device node of the test's own") << "device" << false << Target::Device;
-    QTest::newRow("a missing folder") << "missing" << false << Target::Nothing;
-    QTest::newRow("a read-only folder with an earlier file") << "read-only" << (geteuid() == 0) << Target::Nothing;
-    QTest::newRow("a full file system with an earlier file") << "full" << false << Target::Nothing;
-    QTest::newRow("4 KiB free with an earlier file") << "nearly" << false << Target::Nothing;
+    QTest::newRow("a new name") << "new" << true << Target::Nothing << QString();
+    QTest::newRow("over a regular file") << "file" << true << Target::Nothing << QString();
+    QTest::newRow("a folder") << "folder" << false << Target::Directory << QString();
+    QTest::newRow("a pipe (FIFO)") << "fifo" << false << Target::Fifo << QString();
+    QTest::newRow("a socket") << "socket" << false << Target::Socket << QString();
+    QTest::newRow("a link to a folder") << "link to folder" << false << Target::Directory << QString();
+    QTest::newRow("a link to a pipe") << "link to fifo" << false << Target::Fifo << QString();
+    QTest::newRow("a link to a socket") << "link to socket" << false << Target::Socket << QString();
+    QTest::newRow("a link to a device like /dev/full") << "link to full" << false << Target::Device << QString();
+    QTest::newRow("a link to a device like /dev/null") << "link to null" << false << Target::Device << QString();
+    QTest::newRow("a device node") << "device" << false << Target::Device << QString();
+    QTest::newRow("a missing folder") << "missing" << false << Target::Nothing
+                                      << QStringLiteral("Súbor alebo priečinok neexistuje");
+    QTest::newRow("a read-only folder with an earlier file")
+        << "read-only" << (geteuid() == 0) << Target::Nothing
+        << (geteuid() == 0 ? QString() : QStringLiteral("Prístup zamietnutý"));
+    QTest::newRow("a read-only file system with an earlier file")
+        << "read-only mount" << false << Target::Nothing << QStringLiteral("Systém súborov je len na čítanie");
+    QTest::newRow("a full file system with an earlier file") << "full" << false << Target::Nothing << noSpace;
+    QTest::newRow("4 KiB free with an earlier file") << "nearly" << false << Target::Nothing << noSpace;
+    // Written whole beside it, but the new file cannot take the name.
+    QTest::newRow("a name nothing can be renamed over")
+        << "busy" << false << Target::Nothing << QStringLiteral("Zariadenie alebo prostriedok je zaneprázdnený");
 }
 
 void TestFileSaving::savesOnlyToFilesAndKeepsTheEarlierOne()
@@ -97,6 +106,7 @@ void TestFileSaving::savesOnlyToFilesAndKeepsTheEarlierOne()
     QFETCH(QString, place);
     QFETCH(bool, saved);
     QFETCH(Target, refused);
+    QFETCH(QString, reason);
     QTemporaryDir work;
     QVERIFY(work.isValid());
     const QString folder = work.filePath(QStringLiteral("folder"));
@@ -116,7 +126,12 @@ void TestFileSaving::savesOnlyToFilesAndKeepsTheEarlierOne()
         QVERIFY(makeSocket(path));
     } else if (place.startsWith(QLatin1String("link to "))) {
         const QString what = place.mid(8);
-        QString target = what.startsWith(QLatin1Char('/')) ? what : work.filePath(QStringLiteral("target"));
+        QString target = work.filePath(QStringLiteral("target"));
+        if (what == QLatin1String("full") || what == QLatin1String("null")) {
+            target = deviceNode(what == QLatin1String("full") ? "full" : "null");
+            if (target.isEmpty())
+                QSKIP("no device node of the test's own (made only as root)");
+        }
         if (what == QLatin1String("folder"))
             target = folder;
         else if (what == QLatin1String("fifo"))
@@ -125,7 +140,13 @@ void TestFileSaving::savesOnlyToFilesAndKeepsTheEarlierOne()
             QVERIFY(makeSocket(target));
         QVERIFY(QFile::link(target, path));
     } else if (place == QLatin1String("device")) {
-        QCOMPARE(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        path = deviceNode("null");
+        if (path.isEmpty())
+            QSKIP("no device node of the test's own (made only as root)");
+    } else if (place == QLatin1String("read-only mount")) {
+        path = QDir(sessionFolder("VLNOPLET_READ_ONLY_DIR")).filePath(QStringLiteral("vlnoplet.png"));
+    } else if (place == QLatin1String("busy")) {
+        path = QDir(sessionFolder("VLNOPLET_BUSY_DIR")).filePath(QStringLiteral("vlnoplet.png"));
     } else if (place == QLatin1String("missing")) {
         path = work.filePath(QStringLiteral("missing/vlnoplet.png"));
     } else if (place == QLatin1String("full") || place == QLatin1String("nearly")) {
@@ -153,9 +174,11 @@ void TestFileSaving::savesOnlyToFilesAndKeepsTheEarlierOne()
     // Refused or failed: said why, and everything as it was.
     if (refused == Target::Nothing)
         QVERIFY2(!outcome.failure.isEmpty(), "a failure without a reason");
+    if (!reason.isEmpty())
+        QCOMPARE(outcome.failure, reason);
     QCOMPARE(entriesOf(parent), before);
     QVERIFY(deviceStillThere());
-    if (place == QLatin1String("read-only") || place == QLatin1String("full") || place == QLatin1String("nearly"))
+    if (place != QLatin1String("missing") && QFileInfo(path).isFile())
         QCOMPARE(contentsOf(path), earlier);
 }
 

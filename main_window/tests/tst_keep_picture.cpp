@@ -161,14 +161,22 @@ QStringList englishIn(const QStringList &texts)
     return found;
 }
 
-// Makes what `kind` names at `path`: a pipe, a socket, or a link to a device.
+// Makes what `kind` names at `path`: a pipe, a socket, or a link to a
+// device node of the test's own (never the system's).
 bool makeOddTarget(const QString &kind, const QString &path)
 {
     if (kind == QLatin1String("fifo"))
         return file_facts::makeFifo(path);
     if (kind == QLatin1String("socket"))
         return file_facts::makeSocket(path);
-    return QFile::link(QStringLiteral("/dev/full"), path);
+    const QString device = file_facts::deviceNode("full");
+    return !device.isEmpty() && QFile::link(device, path);
+}
+
+// Whether a row's odd target can be made here: device nodes only as root.
+bool canMake(const QString &kind)
+{
+    return kind != QLatin1String("device") || !file_facts::deviceNode("full").isEmpty();
 }
 
 } // namespace
@@ -412,11 +420,14 @@ void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile_data()
 {
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a full file system") << "full" << QString();
-    QTest::newRow("4 KiB free") << "nearly" << QString();
+    QTest::newRow("a full file system") << "full" << QStringLiteral("Na zariadení už nie je voľné miesto");
+    QTest::newRow("4 KiB free") << "nearly" << QStringLiteral("Na zariadení už nie je voľné miesto");
+    QTest::newRow("a read-only file system") << "read-only" << QStringLiteral("Systém súborov je len na čítanie");
+    QTest::newRow("a name nothing can be renamed over")
+        << "busy" << QStringLiteral("Zariadenie alebo prostriedok je zaneprázdnený");
     QTest::newRow("a pipe (FIFO)") << "fifo" << QStringLiteral("je to rúra (FIFO), nie súbor");
     QTest::newRow("a socket") << "socket" << QStringLiteral("je to soket, nie súbor");
-    QTest::newRow("a link to /dev/full") << "device" << QStringLiteral("je to zariadenie, nie súbor");
+    QTest::newRow("a link to a device like /dev/full") << "device" << QStringLiteral("je to zariadenie, nie súbor");
 }
 
 void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile()
@@ -425,8 +436,15 @@ void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile()
     QFETCH(QString, reason);
     QTemporaryDir work;
     QString path = work.filePath(QStringLiteral("graf.png"));
-    const bool fullDisk = place == QLatin1String("full") || place == QLatin1String("nearly");
-    if (fullDisk)
+    const bool fullDisk = place == QLatin1String("full") || place == QLatin1String("nearly") ||
+                          place == QLatin1String("read-only") || place == QLatin1String("busy");
+    if (!canMake(place))
+        QSKIP("no device node of the test's own (made only as root)");
+    if (place == QLatin1String("read-only"))
+        path = QDir(sessionFolder("VLNOPLET_READ_ONLY_DIR")).filePath(QStringLiteral("vlnoplet.png"));
+    else if (place == QLatin1String("busy"))
+        path = QDir(sessionFolder("VLNOPLET_BUSY_DIR")).filePath(QStringLiteral("vlnoplet.png"));
+    else if (fullDisk)
         path = QDir(fullFileSystem(place)).filePath(QStringLiteral("vlnoplet.png"));
     else
         QVERIFY(makeOddTarget(place, path));
@@ -458,12 +476,8 @@ void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile()
     clock.start();
     window.form->keeper().save();
     QVERIFY2(clock.elapsed() < 10000, "saving took more than 10 s");
-    const QString said = QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: %2").arg(path, reason);
-    // Our own reason for what is no file, else the system's.
-    if (reason.isEmpty())
-        QVERIFY2(message.startsWith(said) && message.size() > said.size(), qPrintable(message));
-    else
-        QCOMPARE(message, said);
+    // Our own reason for what is no file, else the system's, in Slovak.
+    QCOMPARE(message, QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: %2").arg(path, reason));
     QCOMPARE(fileDialogs, 2);
     QCOMPARE(entriesOf(QFileInfo(path).path()), before);
     if (fullDisk)
@@ -500,8 +514,8 @@ void TestKeepPicture::printingToAFileThatCannotBeWholeKeepsTheEarlierOne()
         }
     });
     window.form->keeper().print();
-    const QString said = QStringLiteral("Obrázok sa nepodarilo vytlačiť do súboru „%1“: ").arg(pdf);
-    QVERIFY2(message.startsWith(said) && message.size() > said.size(), qPrintable(message));
+    QCOMPARE(message, QStringLiteral("Obrázok sa nepodarilo vytlačiť do súboru „%1“: Na zariadení už nie je voľné "
+                                     "miesto").arg(pdf));
     QCOMPARE(contentsOf(pdf), earlier);
     QCOMPARE(entriesOf(QFileInfo(pdf).path()), before);
 }
@@ -512,13 +526,15 @@ void TestKeepPicture::thePrintDialogTurnsAwayPipesAndDevices_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("a pipe (FIFO)") << "fifo" << QStringLiteral("je to rúra (FIFO), nie súbor");
     QTest::newRow("a socket") << "socket" << QStringLiteral("je to soket, nie súbor");
-    QTest::newRow("a link to /dev/full") << "device" << QStringLiteral("je to zariadenie, nie súbor");
+    QTest::newRow("a link to a device like /dev/full") << "device" << QStringLiteral("je to zariadenie, nie súbor");
 }
 
 void TestKeepPicture::thePrintDialogTurnsAwayPipesAndDevices()
 {
     QFETCH(QString, place);
     QFETCH(QString, reason);
+    if (!canMake(place))
+        QSKIP("no device node of the test's own (made only as root)");
     QTemporaryDir work;
     const QString path = work.filePath(QStringLiteral("tlac.pdf"));
     QVERIFY(makeOddTarget(place, path));

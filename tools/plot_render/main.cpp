@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -176,7 +177,8 @@ int main(int argc, char **argv)
     if (!outcome.saved()) {
         const std::string reason = outcome.refused != file_saving::Target::Nothing
                                        ? refusalReason(outcome.refused)
-                                       : printable(outcome.failure.toStdString());
+                                       : printable(outcome.error ? std::strerror(outcome.error)
+                                                                 : outcome.failure.toStdString());
         std::fprintf(stderr, "plot-render: cannot write '%s': %s\n", printable(out).c_str(), reason.c_str());
         return WriteError;
     }

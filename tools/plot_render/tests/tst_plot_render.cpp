@@ -228,10 +228,12 @@ void TestPlotRender::writesOnlyToFilesAndKeepsTheEarlierOne_data()
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("reason");
     QTest::newRow("a pipe (FIFO)") << "fifo" << "it is a FIFO, not a file";
-    QTest::newRow("a link to /dev/full") << "link to /dev/full" << "it is a device, not a file";
+    QTest::newRow("a link to a device like /dev/full") << "link to full" << "it is a device, not a file";
     QTest::newRow("a folder named like a picture") << "folder" << "it is a directory";
     QTest::newRow("a full file system") << "full" << QString();
     QTest::newRow("4 KiB free") << "nearly" << QString();
+    QTest::newRow("a read-only file system") << "read-only mount" << QString();
+    QTest::newRow("a name nothing can be renamed over") << "busy" << QString();
     if (geteuid() != 0)
         QTest::newRow("a read-only file in a read-only folder") << "read-only" << QString();
 }
@@ -245,12 +247,20 @@ void TestPlotRender::writesOnlyToFilesAndKeepsTheEarlierOne()
     QByteArray earlier;
     if (place == QLatin1String("fifo")) {
         QVERIFY(makeFifo(out));
-    } else if (place == QLatin1String("link to /dev/full")) {
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), out));
+    } else if (place == QLatin1String("link to full")) {
+        const QString device = deviceNode("full");
+        if (device.isEmpty())
+            QSKIP("no device node of the test's own (made only as root)");
+        QVERIFY(QFile::link(device, out));
     } else if (place == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(out));
     } else if (place == QLatin1String("full") || place == QLatin1String("nearly")) {
         out = QDir(fullFileSystem(place)).filePath(QStringLiteral("vlnoplet.png"));
+        earlier = contentsOf(out);
+        QVERIFY(!earlier.isEmpty());
+    } else if (place == QLatin1String("read-only mount") || place == QLatin1String("busy")) {
+        out = QDir(sessionFolder(place == QLatin1String("busy") ? "VLNOPLET_BUSY_DIR" : "VLNOPLET_READ_ONLY_DIR"))
+                  .filePath(QStringLiteral("vlnoplet.png"));
         earlier = contentsOf(out);
         QVERIFY(!earlier.isEmpty());
     } else if (place == QLatin1String("read-only")) {
