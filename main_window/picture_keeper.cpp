@@ -13,12 +13,21 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QToolButton>
+#include <QLayout>
+#include <QMimeDatabase>
 #include <QStandardPaths>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
 
 namespace {
 
@@ -55,6 +64,103 @@ QString reasonOf(const file_saving::Outcome &outcome)
 QString shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// Icons and types of the files a dialog lists, from their names alone. Qt's
+// own provider reads a file whose name does not tell its type, and a file
+// in /proc or /sys, or a device, can keep a read waiting for ever.
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo &info) const override
+    {
+        if (info.isDir())
+            return QFileIconProvider::icon(Folder);
+        if (info.isFile()) {
+            const QMimeType type = mimeTypes_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+            const QIcon themed = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+            if (!themed.isNull())
+                return themed;
+        }
+        return QFileIconProvider::icon(File);
+    }
+    QString type(const QFileInfo &info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType type = mimeTypes_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return type.comment().isEmpty() ? type.name() : type.comment();
+    }
+
+private:
+    QMimeDatabase mimeTypes_;
+};
+
+// Keeps a widget on and off with another one.
+class EnabledMirror : public QObject {
+public:
+    EnabledMirror(QWidget *source, QWidget *mirror)
+        : QObject(source), mirror_(mirror)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange && mirror_)
+            mirror_->setEnabled(static_cast<QWidget *>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    QPointer<QWidget> mirror_;
+};
+
+// A folder a file dialog may open in: on a file system of files (not
+// /proc, /sys and their kin), holding nothing but files and folders, or
+// links to them (no device, pipe or socket). Only the folder's entries are
+// looked at, never a file's contents.
+bool isOrdinaryFolder(const QString &folder)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    struct statfs system {};
+    if (::statfs(name.constData(), &system) != 0)
+        return false;
+    // proc, sysfs, debugfs, securityfs, tracefs, cgroup, cgroup2, configfs,
+    // pstore, efivarfs, bpf, devpts.
+    constexpr unsigned long KernelSystems[] = {0x9fa0,     0x62656572, 0x64626720, 0x73636673, 0x74726163,
+                                               0x27e0eb,   0x63677270, 0x62656570, 0x6165676c, 0xde5e81e4,
+                                               0xcafe4a11, 0x1cd1};
+    for (const unsigned long kind : KernelSystems) {
+        if ((unsigned long)system.f_type == kind)
+            return false;
+    }
+    DIR *entries = ::opendir(name.constData());
+    if (!entries)
+        return false;
+    bool ordinary = true;
+    // A folder of very many entries is taken as it is rather than read whole.
+    constexpr int MostLookedAt = 20000;
+    int looked = 0;
+    while (const dirent *entry = ::readdir(entries)) {
+        if (++looked > MostLookedAt)
+            break;
+        unsigned char kind = entry->d_type;
+        // A link counts as what it leads to; one that leads nowhere is no
+        // harm.
+        if (kind == DT_UNKNOWN || kind == DT_LNK) {
+            struct stat status {};
+            if (::fstatat(::dirfd(entries), entry->d_name, &status, 0) != 0)
+                continue;
+            kind = S_ISREG(status.st_mode) ? DT_REG : S_ISDIR(status.st_mode) ? DT_DIR : DT_CHR;
+        }
+        if (kind != DT_REG && kind != DT_DIR) {
+            ordinary = false;
+            break;
+        }
+    }
+    ::closedir(entries);
+    return ordinary;
 }
 
 QString startFolder()
@@ -116,7 +222,10 @@ void PictureKeeper::save()
         QFileDialog dialog(window_, SaveTitle, QFileInfo(proposed).path(), QStringLiteral("Obrázky PNG (*.png)"));
         dialog.setObjectName(QStringLiteral("saveDialog"));
         // Qt's own dialog: Slovak and in the window's face on every desktop.
+        // Its list is made when this is set, so the icons come after.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        NameOnlyIconProvider icons;
+        dialog.setIconProvider(&icons);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(QStringLiteral("png"));
@@ -141,11 +250,16 @@ void PictureKeeper::save()
             emit announced(QStringLiteral("Obrázok uložený do %1.").arg(QFileInfo(*path).fileName()));
             return;
         }
-        // Said first; then the dialog again, at the same name, to choose
-        // another place or try once more.
+        // Said first; then the dialog again, with the same name, to choose
+        // another place or try once more: in the same folder when it is an
+        // ordinary one, else where the last picture went, or the start.
         showMessage(SaveTitle,
                     QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: %2").arg(shown(*path), reasonOf(outcome)));
-        proposed = *path;
+        const QFileInfo failed(*path);
+        QString folder = failed.absolutePath();
+        if (!isOrdinaryFolder(folder))
+            folder = lastSaved_.isEmpty() ? startFolder() : QFileInfo(lastSaved_).absolutePath();
+        proposed = QDir(folder).filePath(failed.fileName());
     }
 }
 
@@ -156,6 +270,9 @@ void PictureKeeper::print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Vlnoplet kmitov"));
     printer.setCreator(picture_output::softwareName());
+    // The file printed to last in this run is offered again.
+    if (!lastPrinted_.isEmpty())
+        printer.setOutputFileName(lastPrinted_);
     QPrintDialog dialog(&printer, window_);
     dialog.setObjectName(QStringLiteral("printDialog"));
     dialog.setWindowTitle(PrintTitle);
@@ -163,10 +280,12 @@ void PictureKeeper::print()
     run(dialog);
     if (dialog.result() != QDialog::Accepted)
         return;
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        lastPrinted_ = QFileInfo(printer.outputFileName()).absoluteFilePath();
         printToFile(printer);
-    else
+    } else {
         printOnPrinter(printer);
+    }
 }
 
 void PictureKeeper::guardOutputFile(QPrintDialog &dialog)
@@ -175,6 +294,7 @@ void PictureKeeper::guardOutputFile(QPrintDialog &dialog)
     auto *fileName = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
     if (!buttons || !fileName)
         return;
+    replaceFileBrowser(dialog, *fileName);
     // Qt's own check of the output file opens it, which waits for a reader
     // on a pipe and writes to a device: this one comes first and turns such
     // names away before anything is opened.
@@ -192,6 +312,44 @@ void PictureKeeper::guardOutputFile(QPrintDialog &dialog)
             }
         }
         QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+    });
+}
+
+void PictureKeeper::replaceFileBrowser(QPrintDialog &dialog, QLineEdit &fileName)
+{
+    // The print dialog's own "…" opens a file dialog that reads the files it
+    // lists; this one, in its place, types them by their names alone.
+    auto *browser = dialog.findChild<QToolButton *>(QStringLiteral("fileBrowser"));
+    QLayout *layout = browser && browser->parentWidget() ? browser->parentWidget()->layout() : nullptr;
+    if (!layout)
+        return;
+    auto *own = new QToolButton(browser->parentWidget());
+    own->setObjectName(QStringLiteral("ownFileBrowser"));
+    own->setText(browser->text());
+    own->setToolTip(browser->toolTip());
+    own->setAccessibleName(browser->accessibleName().isEmpty() ? QStringLiteral("Vybrať súbor")
+                                                               : browser->accessibleName());
+    own->setEnabled(browser->isEnabled());
+    if (!layout->replaceWidget(browser, own)) {
+        delete own;
+        return;
+    }
+    browser->hide();
+    // On and off as the one it replaces, which Qt still switches.
+    browser->installEventFilter(new EnabledMirror(browser, own));
+    connect(own, &QToolButton::clicked, &dialog, [this, &dialog, &fileName] {
+        QFileDialog files(&dialog, QStringLiteral("Tlačiť do súboru"), QFileInfo(fileName.text()).path());
+        files.setObjectName(QStringLiteral("printFileDialog"));
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        NameOnlyIconProvider icons;
+        files.setIconProvider(&icons);
+        files.setOption(QFileDialog::DontConfirmOverwrite);
+        files.setAcceptMode(QFileDialog::AcceptSave);
+        files.setFileMode(QFileDialog::AnyFile);
+        files.selectFile(QFileInfo(fileName.text()).fileName());
+        run(files);
+        if (files.result() == QDialog::Accepted && !files.selectedFiles().isEmpty())
+            fileName.setText(QDir::toNativeSeparators(files.selectedFiles().constFirst()));
     });
 }
 

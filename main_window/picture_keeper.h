@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+class QLineEdit;
 class QPrintDialog;
 class QPrinter;
 class QWidget;
@@ -50,6 +51,7 @@ private:
     void run(QDialog &dialog);
     void showMessage(const QString &title, const QString &text, QWidget *parent = nullptr);
     void guardOutputFile(QPrintDialog &dialog);
+    void replaceFileBrowser(QPrintDialog &dialog, QLineEdit &fileName);
     void printToFile(QPrinter &printer);
     void printOnPrinter(QPrinter &printer);
     QString description() const;
@@ -61,4 +63,6 @@ private:
     // Where the last picture of this run was saved: the next save dialog
     // opens there, with its name. Never kept between runs.
     QString lastSaved_;
+    // The file printed to last in this run, offered again.
+    QString lastPrinted_;
 };

@@ -23,6 +23,9 @@
 #include <QElapsedTimer>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -43,7 +46,10 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <functional>
@@ -201,6 +207,9 @@ private slots:
     void cancellingSavesNothingAndNoSettingsAreKept();
     void aNameWithoutExtensionAsksBeforeReplacing();
     void theNextSaveOpensWhereTheLastOneWent();
+    void fileDialogsReadNoFileTheyList_data();
+    void fileDialogsReadNoFileTheyList();
+    void thePrintDialogOffersTheLastFileAgain();
     void cancellingThePrintDialogPrintsNothing();
     void aPageNarrowerThanThePlotNarrowsIt_data();
     void aPageNarrowerThanThePlotNarrowsIt();
@@ -350,6 +359,7 @@ void TestKeepPicture::aFailedSaveSaysWhyAndKeepsTheEarlierFile_data()
     QTest::newRow("a missing folder") << "missing";
     QTest::newRow("a read-only folder with an earlier file") << "read-only";
     QTest::newRow("a folder where no one may create a file") << "sysfs";
+    QTest::newRow("the kernel's /proc, whose files a read can wait on for ever") << "proc";
 }
 
 void TestKeepPicture::aFailedSaveSaysWhyAndKeepsTheEarlierFile()
@@ -367,6 +377,8 @@ void TestKeepPicture::aFailedSaveSaysWhyAndKeepsTheEarlierFile()
         QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     } else if (place == QLatin1String("sysfs")) {
         path = QStringLiteral("/sys/kernel/graf.png");
+    } else if (place == QLatin1String("proc")) {
+        path = QStringLiteral("/proc/graf.png");
     }
     Window window;
     QVERIFY(window.show());
@@ -403,10 +415,10 @@ void TestKeepPicture::aFailedSaveSaysWhyAndKeepsTheEarlierFile()
     }
     QVERIFY2(message.startsWith(QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: ").arg(path)), qPrintable(message));
     QVERIFY(message.size() > QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: ").arg(path).size());
-    // The same name again, in the same folder where that folder exists.
-    QCOMPARE(QFileInfo(offeredAgain).fileName(), QFileInfo(path).fileName());
-    if (QFileInfo(QFileInfo(path).path()).isDir())
-        QCOMPARE(offeredAgain, path);
+    // The same name again: in the same folder where it is an ordinary one,
+    // else where the dialog first opened (the home, which has no Pictures).
+    const bool ordinary = place == QLatin1String("read-only");
+    QCOMPARE(offeredAgain, ordinary ? path : QDir::home().filePath(QFileInfo(path).fileName()));
     if (place == QLatin1String("read-only")) {
         QCOMPARE(contentsOf(path), earlier);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -460,7 +472,11 @@ void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile()
     window.answerDialogs([&](QDialog *dialog) {
         if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
             if (++fileDialogs > 1) {
-                QCOMPARE(files->selectedFiles().value(0), path);
+                // Offered again in the same folder, but not in one that
+                // holds a pipe, a socket or a device.
+                const bool ordinary = fullDisk;
+                QCOMPARE(files->selectedFiles().value(0),
+                         ordinary ? path : QDir::home().filePath(QFileInfo(path).fileName()));
                 files->reject();
                 return;
             }
@@ -597,6 +613,134 @@ void TestKeepPicture::theNextSaveOpensWhereTheLastOneWent()
     window.form->keeper().save();
     QCOMPARE(offered.size(), 2);
     QCOMPARE(offered.at(1), folder.filePath(QStringLiteral("lekcia")) + QStringLiteral("|razy.png"));
+}
+
+void TestKeepPicture::fileDialogsReadNoFileTheyList_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("the save dialog") << "save";
+    QTest::newRow("the print dialog's file dialog") << "print";
+}
+
+void TestKeepPicture::fileDialogsReadNoFileTheyList()
+{
+    // A folder with a pipe "x" and a picture "y" whose name does not tell
+    // its type: listing them must open neither (a reader of the pipe, or
+    // of a file in /proc, could wait for ever).
+    QFETCH(QString, which);
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("x"));
+    const QString picture = folder.filePath(QStringLiteral("y"));
+    QVERIFY(makeFifo(pipe));
+    {
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(picture_output::pngBytes(QImage(8, 8, QImage::Format_RGB32), QStringLiteral("y")));
+    }
+    // Last read long ago, so that any read of it shows in its time.
+    const QDateTime longAgo(QDate(2001, 1, 1), QTime(12, 0));
+    {
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(longAgo, QFileDevice::FileAccessTime));
+    }
+    const auto pipeHasNoReader = [&pipe] {
+        const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        const bool none = writer < 0 && errno == ENXIO;
+        if (writer >= 0)
+            ::close(writer);
+        return none;
+    };
+
+    Window window;
+    QVERIFY(window.show());
+    window.click("F1");
+    bool listed = false;
+    bool answered = false;
+    bool noReader = true;
+    window.answerDialogs([&](QDialog *dialog) {
+        if (auto *print = qobject_cast<QPrintDialog *>(dialog)) {
+            auto *printers = print->findChild<QComboBox *>(QStringLiteral("printers"));
+            auto *fileName = print->findChild<QLineEdit *>(QStringLiteral("filename"));
+            printers->setCurrentIndex(printers->count() - 1);
+            fileName->setText(folder.filePath(QStringLiteral("tlac.pdf")));
+            auto *browser = print->findChild<QToolButton *>(QStringLiteral("ownFileBrowser"));
+            QVERIFY2(browser && browser->isVisible() && browser->isEnabled(), "no file browser of the program's own");
+            browser->click();
+            print->reject();
+            return;
+        }
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        if (which == QLatin1String("save") && !listed && files->directory().absolutePath() != folder.path()) {
+            // The first save puts a picture there; the next dialog opens there.
+            files->selectFile(folder.filePath(QStringLiteral("prvy.png")));
+            static_cast<QDialog *>(files)->accept();
+            return;
+        }
+        QCOMPARE(files->directory().absolutePath(), folder.path());
+        auto *model = files->findChild<QFileSystemModel *>();
+        QVERIFY(model);
+        QElapsedTimer clock;
+        clock.start();
+        while (model->rowCount(model->index(folder.path())) < 2 && clock.elapsed() < 5000) {
+            noReader = noReader && pipeHasNoReader();
+            QTest::qWait(50);
+        }
+        listed = true;
+        // It answers: a key moves the selection in its list.
+        auto *list = files->findChild<QListView *>(QStringLiteral("listView"));
+        QVERIFY(list);
+        list->setFocus();
+        const QModelIndex before = list->currentIndex();
+        clock.restart();
+        QTest::keyClick(list, Qt::Key_Down);
+        answered = QTest::qWaitFor([&] { return list->currentIndex() != before; }, 2000) && clock.elapsed() < 2000;
+        for (int i = 0; i < 10; ++i) {
+            noReader = noReader && pipeHasNoReader();
+            QTest::qWait(50);
+        }
+        files->reject();
+    });
+    if (which == QLatin1String("save")) {
+        window.form->keeper().save();
+        window.form->keeper().save();
+    } else {
+        window.form->keeper().print();
+    }
+    QVERIFY(listed);
+    QVERIFY2(answered, "the dialog did not answer a key within 2 s");
+    QVERIFY2(noReader, "the pipe was opened");
+    QVERIFY(pipeHasNoReader());
+    QCOMPARE(QFileInfo(picture).fileTime(QFileDevice::FileAccessTime), longAgo);
+}
+
+void TestKeepPicture::thePrintDialogOffersTheLastFileAgain()
+{
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("hodina2.pdf"));
+    Window window;
+    QVERIFY(window.show());
+    window.click("F1");
+    QStringList offered;
+    window.answerDialogs([&](QDialog *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        QVERIFY(print);
+        auto *fileName = print->findChild<QLineEdit *>(QStringLiteral("filename"));
+        offered << fileName->text();
+        if (offered.size() == 1) {
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(first);
+            print->done(QDialog::Accepted);
+        } else {
+            print->reject();
+        }
+    });
+    window.form->keeper().print();
+    QVERIFY(QFile::exists(first));
+    window.form->keeper().print();
+    QCOMPARE(offered.size(), 2);
+    QCOMPARE(offered.at(1), first);
 }
 
 void TestKeepPicture::aNameWithoutExtensionAsksBeforeReplacing()
