@@ -28,7 +28,8 @@ Reading read(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringLiteral("help"));
+    // -h as well, as plot-render and most programs take it.
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOption(help);
     parser.addOption(version);
@@ -40,7 +41,7 @@ Reading read(const QStringList &arguments)
     const bool understood = parser.parse(QStringList{QStringLiteral("vlnoplet")} + arguments);
     // The first of --help and --version wins, even beside a wrong argument.
     for (const QString &name : parser.optionNames()) {
-        if (name == QLatin1String("help"))
+        if (name == QLatin1String("help") || name == QLatin1String("h"))
             return {Request::Help, {}};
         if (name == QLatin1String("version"))
             return {Request::Version, {}};
@@ -63,7 +64,7 @@ std::string helpText()
     return "Použitie: vlnoplet [VOĽBA]...\n"
            "Kreslí dva harmonické kmity a krivku ich súčtu.\n"
            "\n"
-           "  --help     vypíše tento návod a skončí\n"
+           "  -h, --help vypíše tento návod a skončí\n"
            "  --version  vypíše verziu a skončí\n"
            "\n"
            "Prijme aj voľby knižnice Qt, napríklad -platform NÁZOV, -style NÁZOV,\n"

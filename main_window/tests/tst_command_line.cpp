@@ -127,6 +127,7 @@ void TestCommandLine::answersItsCommandLine_data()
         QStringLiteral("vlnoplet: nedá sa otvoriť displej: spustite program v grafickom prostredí\n");
 
     QTest::newRow("--help without a display") << QStringList{"--help"} << noDisplay << 0 << help << QString();
+    QTest::newRow("-h is --help") << QStringList{"-h"} << noDisplay << 0 << help << QString();
     QTest::newRow("--help with Qt's options") << QStringList{"-style", "Fusion", "--help"} << noDisplay << 0 << help
                                               << QString();
     QTest::newRow("--version without a display") << QStringList{"--version"} << noDisplay << 0 << version
