@@ -205,7 +205,8 @@ private:
 };
 
 // The plot's two points, made when a screen reader first asks for them and
-// registered with Qt's accessibility for the plot's lifetime.
+// registered with Qt's accessibility; each step puts a new one in the slot
+// whose turn it is.
 struct PlotPoints {
     QAccessible::Id ids[2] = {0, 0};
     int current = 0;
@@ -360,8 +361,17 @@ void speakAtPlot(QWidget *plot, const QString &text, int x)
     // The two points differ in their extents too, so the same words twice
     // are still a move.
     const int width = 1 + points.current;
-    point(plot, points.current)->show(text, QRect(x, 0, width, plot->height()));
-    QAccessibleEvent focus(point(plot, points.current), QAccessible::Focus);
+    // A screen reader keeps what it has read of an object by its path and
+    // may not hear of a change: each step's point is a new object, so no
+    // client can speak the name the slot's point had two keys ago.
+    QAccessible::deleteAccessibleInterface(points.ids[points.current]);
+    auto *next = new PlotPoint(plot);
+    next->show(text, QRect(x, 0, width, plot->height()));
+    points.ids[points.current] = QAccessible::registerAccessibleInterface(next);
+    // And a client that listens for names is told the new one first.
+    QAccessibleEvent renamed(next, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessibleEvent focus(next, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
 

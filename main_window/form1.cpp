@@ -351,10 +351,10 @@ void TForm1::soundEnded(std::optional<int> degree)
     // The screen reader hears where the audio graph stopped.
     if (was == Playing::Curve && degree) {
         explorer_.setCursor(*degree);
-        Image1->update();
+        const QString reading = QString::fromStdString(explorer_.at(*degree));
+        Image1->showReading(reading);
         if (Image1->hasFocus())
-            accessibility::speakAtPlot(Image1, QString::fromStdString(explorer_.at(*degree)),
-                                       plotting::OriginX + *degree);
+            accessibility::speakAtPlot(Image1, reading, plotting::OriginX + *degree);
     }
 }
 
@@ -485,8 +485,9 @@ void TForm1::FormCreate()
     connect(sound_, &PlotSound::availabilityChanged, this, &TForm1::soundAvailable);
     connect(sound_, &PlotSound::ended, this, &TForm1::soundEnded);
     connect(sound_, &PlotSound::degreeHeard, this, [this](int degree) {
+        // The cursor and its readout go with what is heard, unsaid.
         explorer_.setCursor(degree);
-        Image1->update();
+        Image1->showReading(QString::fromStdString(explorer_.at(degree)));
     });
     announcer_ = new accessibility::Announcer(this);
     connect(keeper_, &PictureKeeper::announced, announcer_, &accessibility::Announcer::announce);

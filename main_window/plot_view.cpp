@@ -84,6 +84,12 @@ void PlotView::say(const std::string &text)
     emit spoken(readout_);
 }
 
+void PlotView::showReading(const QString &text)
+{
+    readout_ = text;
+    update();
+}
+
 void PlotView::keyPressEvent(QKeyEvent *event)
 {
     if (!explorer_) {

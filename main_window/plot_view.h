@@ -43,6 +43,9 @@ public:
 
     // What the readout shows while the plot has the focus.
     QString readout() const { return readout_; }
+    // Shows `text` in the readout without saying it (as the cursor goes
+    // with a sound).
+    void showReading(const QString &text);
 
 signals:
     // Something to say about the plot: what a key did.
