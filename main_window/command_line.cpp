@@ -88,6 +88,11 @@ std::string noDisplayText()
     return "vlnoplet: nedá sa otvoriť displej: spustite program v grafickom prostredí\n";
 }
 
+std::string displayLostText()
+{
+    return "vlnoplet: spojenie s displejom sa prerušilo, program končí\n";
+}
+
 std::string unknownArgumentText(const QString &argument)
 {
     return "vlnoplet: neznámy argument „" + argument.toStdString() + "“ (pozri vlnoplet --help)\n";

@@ -26,9 +26,10 @@ Reading read(const QStringList &arguments);
 
 std::string helpText();
 std::string versionText();
-// The one line for a display that cannot be opened, and for an unknown
-// argument.
+// The one line for a display that cannot be opened, for one lost while
+// the program runs, and for an unknown argument.
 std::string noDisplayText();
+std::string displayLostText();
 std::string unknownArgumentText(const QString &argument);
 
 } // namespace command_line

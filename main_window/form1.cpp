@@ -35,6 +35,7 @@ namespace {
 // window about 750 x 556 outside, at (6, 8) on the screen.
 constexpr QPoint WindowPosition{6, 8};
 constexpr QSize ClientSize{742, 525};
+const QString NoSoundServer = QStringLiteral("Zvuk sa nedá prehrať: nenašiel sa zvukový server.");
 
 QString text(std::string_view utf8)
 {
@@ -130,6 +131,7 @@ TForm1::TForm1(QWidget *parent)
     connect(Image1, &PlotView::stopRequested, sound_, &PlotSound::stop);
     connect(Image1, &PlotView::focusLeft, sound_, &PlotSound::stop);
     connect(Image1, &PlotView::cursorStepped, this, &TForm1::soundStep);
+    connect(Image1, &PlotView::soundKeyRefused, this, [this] { announcer_->announce(NoSoundServer); });
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TForm1::rememberFocus);
     for (SpinEdit *field : {ff1, ff2, faza}) {
         connect(field, &SpinEdit::boundSet, this, [this, field](int value) {
@@ -288,8 +290,7 @@ void TForm1::soundAvailable(bool available)
 {
     for (QAction *action : soundActions_) {
         action->setEnabled(available);
-        action->setToolTip(available ? QString()
-                                     : QStringLiteral("Zvuk sa nedá prehrať: nenašiel sa zvukový server."));
+        action->setToolTip(available ? QString() : NoSoundServer);
     }
     if (available && !soundOnMoveChosen_)
         soundOnMove_->setChecked(true);

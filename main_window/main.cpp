@@ -33,10 +33,16 @@ QtMessageHandler defaultHandler = nullptr;
 
 void runningMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.startsWith(QLatin1String("PulseAudioService: pa_context_connect() failed")) ||
+    if (message.startsWith(QLatin1String("PulseAudioService:")) ||
         message.startsWith(QLatin1String("No audio device detected")) ||
         message.contains(QLatin1String("Stream error: ")))
         return;
+    // The display went away (its server ended): Qt ends the program right
+    // after this line, which a person gets as the program's own.
+    if (message.startsWith(QLatin1String("The X11 connection broke"))) {
+        std::fputs(command_line::displayLostText().c_str(), stderr);
+        std::_Exit(NoDisplay);
+    }
     if (defaultHandler)
         defaultHandler(type, context, message);
 }

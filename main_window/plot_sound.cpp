@@ -4,7 +4,6 @@
 #include "plot_sound.h"
 
 #include "plot_explorer.h"
-#include "sound_server.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -25,8 +24,6 @@ constexpr int FollowMilliseconds = 20;
 constexpr qint64 MicrosecondsPerSecond = 1000000;
 constexpr int BytesPerSample = 2;
 constexpr double TrailingSilenceSeconds = 0.3;
-// How often a sound server that was not there is looked for.
-constexpr int ServerWatchMilliseconds = 2000;
 
 QAudioFormat format()
 {
@@ -47,26 +44,16 @@ PlotSound::PlotSound(QObject *parent)
     generator_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     clock_.setInterval(FollowMilliseconds);
     connect(&clock_, &QTimer::timeout, this, &PlotSound::follow);
-    if (sound_server::presence() != sound_server::Presence::Missing) {
-        startDevices();
-        return;
-    }
-    // No server yet: asked again now and then, Qt's multimedia untouched
-    // until one answers.
-    serverWatch_.setInterval(ServerWatchMilliseconds);
-    connect(&serverWatch_, &QTimer::timeout, this, [this] {
-        if (sound_server::presence() == sound_server::Presence::Missing)
-            return;
-        serverWatch_.stop();
-        startDevices();
-    });
-    serverWatch_.start();
+    // Qt's multimedia is untouched until a server has answered.
+    connect(&serverWatch_, &sound_server::Watch::changed, this, &PlotSound::serverChanged);
 }
 
-void PlotSound::startDevices()
+void PlotSound::serverChanged(bool answering)
 {
-    devices_ = new QMediaDevices(this);
-    connect(devices_, &QMediaDevices::audioOutputsChanged, this, &PlotSound::checkOutputs);
+    if (answering && !devices_) {
+        devices_ = new QMediaDevices(this);
+        connect(devices_, &QMediaDevices::audioOutputsChanged, this, &PlotSound::checkOutputs);
+    }
     checkOutputs();
 }
 
@@ -76,16 +63,29 @@ PlotSound::~PlotSound()
         sink_->stop();
 }
 
-void PlotSound::checkOutputs()
+void PlotSound::letGoOfTheSink()
 {
-    const bool now = !QMediaDevices::defaultAudioOutput().isNull();
-    if (!now && sink_) {
-        // The server went away: the sink cannot play on.
-        clock_.stop();
+    clock_.stop();
+    const bool sounding = sound_.has_value();
+    sound_.reset();
+    stopping_ = false;
+    if (sink_) {
         sink_->stop();
         delete sink_;
         sink_ = nullptr;
-        sound_.reset();
+    }
+    if (sounding)
+        emit ended(std::nullopt);
+}
+
+void PlotSound::checkOutputs()
+{
+    // Playable while the server answers and Qt has an output on it.
+    const bool now = serverWatch_.answering() && devices_ && !QMediaDevices::defaultAudioOutput().isNull();
+    if (!now && sink_) {
+        // The server went away or stopped answering: the sink cannot play
+        // on.
+        letGoOfTheSink();
     }
     if (now != available_) {
         available_ = now;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "sound_server.h"
 #include "tone_generator.h"
 
 #include <QMediaDevices>
@@ -48,14 +49,15 @@ signals:
 private:
     void play(const ToneGenerator::Sound &sound);
     void openStream();
-    void startDevices();
+    void serverChanged(bool answering);
     void checkOutputs();
+    void letGoOfTheSink();
     void follow();
     double heardSeconds() const;
 
     // Made once a sound server answers (see sound_server.h).
     QMediaDevices *devices_ = nullptr;
-    QTimer serverWatch_;
+    sound_server::Watch serverWatch_;
     ToneGenerator generator_;
     QAudioSink *sink_ = nullptr;
     QTimer clock_;

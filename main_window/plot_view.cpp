@@ -134,6 +134,11 @@ void PlotView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Escape:
         emit leaveRequested();
         break;
+    case Qt::Key_K:
+    case Qt::Key_Z:
+        // Their entries take these keys while a sound can play.
+        emit soundKeyRefused();
+        break;
     default:
         QWidget::keyPressEvent(event);
         return;

@@ -54,6 +54,8 @@ signals:
     void leaveRequested();
     // Space: stop any sound.
     void stopRequested();
+    // A sound's key while no sound can play (its entry is off).
+    void soundKeyRefused();
     // The cursor was moved by a key (or stayed at an end).
     void cursorStepped();
     void focusLeft();

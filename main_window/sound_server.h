@@ -3,29 +3,48 @@
 
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <QObject>
+
+#include <chrono>
+#include <memory>
 
 // Whether the desktop's sound server (PulseAudio, or PipeWire serving its
-// protocol) is there, asked without Qt's multimedia: once Qt's PulseAudio
-// backend has failed to connect it never tries again, so it is started only
-// when a server answers, and a server that comes later can still be used.
+// protocol) answers, asked by the sound library's own client, so it is
+// found exactly where `pactl` finds it (PULSE_SERVER, PULSE_RUNTIME_PATH,
+// client.conf, the user's and the system's sockets). Qt's multimedia is
+// started only once a server has answered: its PulseAudio backend never
+// tries again after a failure, and a server that accepts but never answers
+// would hold the window until the library's 30 s timeout.
 namespace sound_server {
 
-enum class Presence {
-    Answers,  // a local socket of the server accepts a connection
-    Missing,  // every place the server could be is empty or refuses
-    Unknown,  // a remote server or one set in client.conf: left to Qt
+// How long a server may take to answer before it counts as missing.
+constexpr std::chrono::milliseconds AnswerBound{2000};
+
+// One question, asked on the caller's thread and bounded: whether a server
+// answers within `bound`. Nothing is started and nothing is printed.
+bool answers(std::chrono::milliseconds bound = AnswerBound);
+
+// Watches off the GUI thread: asks until a server answers, then stays
+// connected and asks it now and then, so that one going away (or stopping
+// to answer) is noticed within about two seconds, and one coming back
+// within about three.
+class Watch : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Watch(QObject *parent = nullptr);
+    ~Watch() override;
+
+    // The last answer; false until the first one.
+    bool answering() const { return answering_; }
+
+signals:
+    void changed(bool answering);
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
+    bool answering_ = false;
 };
-
-// Where libpulse looks, in its order: PULSE_SERVER, then a default-server
-// in client.conf, then the sockets of the user's and of the system's
-// server.
-Presence presence();
-
-// The same from the given settings (for tests): PULSE_SERVER's value, the
-// client.conf files' texts, and the local sockets to try.
-Presence presence(const QString &pulseServer, const QStringList &clientConfigurations,
-                  const QStringList &localSockets);
 
 } // namespace sound_server

@@ -1,21 +1,31 @@
 // SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Whether a sound server is there, from PULSE_SERVER, client.conf and the
-// local sockets, against real sockets: one that listens, and a file left by
-// a server that was killed, which refuses.
+// Whether a sound server answers, against stand-ins that are no server:
+// a socket that only listens (a frozen server), one that answers with
+// garbage, a file left by a killed server, a missing path and a closed TCP
+// port. None counts, each is given up within the bound, and the watch
+// asking them never holds the thread it reports to. Real servers are the
+// sound session's (desktop/sound_check.py).
 #include "sound_server.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
-#include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <unistd.h>
 
-using sound_server::Presence;
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -37,6 +47,20 @@ int bound(const QString &path, bool listening)
     return -1;
 }
 
+// A TCP port on the loopback that nothing listens on.
+int closedPort()
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(socket, reinterpret_cast<sockaddr *>(&address), &length);
+    ::close(socket);
+    return ntohs(address.sin_port);
+}
+
 } // namespace
 
 class TestSoundServer : public QObject {
@@ -45,72 +69,111 @@ class TestSoundServer : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void presence_data();
-    void presence();
+    void noStandInCounts_data();
+    void noStandInCounts();
+    void theWatchNeverHoldsItsThread();
 
 private:
+    QString place(QString text) const;
+
     QTemporaryDir folder_;
-    QString listening_;
-    QString stale_;
-    QString missing_;
-    int socket_ = -1;
+    int listening_ = -1;
+    int garbage_ = -1;
+    std::atomic<bool> ending_{false};
+    std::thread garbageServer_;
 };
 
 void TestSoundServer::initTestCase()
 {
-    listening_ = folder_.filePath(QStringLiteral("listening"));
-    stale_ = folder_.filePath(QStringLiteral("stale"));
-    missing_ = folder_.filePath(QStringLiteral("missing"));
-    socket_ = bound(listening_, true);
-    bound(stale_, false);
-    QVERIFY(QFile::exists(stale_));
+    // No server of the caller's may be found: a home and runtime folder of
+    // the test's own.
+    qputenv("HOME", QFile::encodeName(folder_.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder_.path()));
+    qunsetenv("PULSE_RUNTIME_PATH");
+    listening_ = bound(folder_.filePath(QStringLiteral("listening")), true);
+    bound(folder_.filePath(QStringLiteral("stale")), false);
+    garbage_ = bound(folder_.filePath(QStringLiteral("garbage")), true);
+    // Accepts and answers every connection with bytes of no protocol.
+    garbageServer_ = std::thread([this] {
+        while (!ending_) {
+            pollfd wait{garbage_, POLLIN, 0};
+            if (::poll(&wait, 1, 50) <= 0)
+                continue;
+            const int client = ::accept(garbage_, nullptr, nullptr);
+            if (client < 0)
+                continue;
+            const char junk[] = "HTTP/1.0 418 I'm a teapot\r\n\r\n\x01\x02\x03\xff\xfe garbage garbage garbage";
+            for (int i = 0; i < 20; ++i)
+                ::send(client, junk, sizeof junk, MSG_NOSIGNAL);
+            ::close(client);
+        }
+    });
 }
 
 void TestSoundServer::cleanupTestCase()
 {
-    ::close(socket_);
+    ending_ = true;
+    garbageServer_.join();
+    ::close(listening_);
+    ::close(garbage_);
 }
 
-void TestSoundServer::presence_data()
+QString TestSoundServer::place(QString text) const
 {
-    QTest::addColumn<QString>("pulseServer"); // %L listening, %S stale, %M missing
-    QTest::addColumn<QStringList>("configurations");
-    QTest::addColumn<QStringList>("sockets");
-    QTest::addColumn<Presence>("expected");
-    const QStringList none;
-    QTest::newRow("the user's socket listens") << "" << none << QStringList{"%M", "%L"} << Presence::Answers;
-    QTest::newRow("a killed server's socket") << "" << none << QStringList{"%S", "%M"} << Presence::Missing;
-    QTest::newRow("nothing anywhere") << "" << none << QStringList{"%M"} << Presence::Missing;
-    QTest::newRow("PULSE_SERVER unix:") << "unix:%L" << none << QStringList{"%M"} << Presence::Answers;
-    QTest::newRow("PULSE_SERVER a bare path") << "%L" << none << QStringList{} << Presence::Answers;
-    QTest::newRow("PULSE_SERVER for a machine") << "{0123abcd}unix:%L" << none << QStringList{} << Presence::Answers;
-    // PULSE_SERVER wins over the local sockets, as in libpulse.
-    QTest::newRow("PULSE_SERVER missing, a local one listens") << "unix:%M" << none << QStringList{"%L"}
-                                                               << Presence::Missing;
-    QTest::newRow("PULSE_SERVER: the second of two") << "unix:%S unix:%L" << none << QStringList{} << Presence::Answers;
-    QTest::newRow("PULSE_SERVER remote") << "tcp:projektor:4713" << none << QStringList{} << Presence::Unknown;
-    QTest::newRow("PULSE_SERVER local missing, then remote") << "unix:%M tcp:projektor" << none << QStringList{}
-                                                             << Presence::Unknown;
-    QTest::newRow("client.conf names a server") << "" << QStringList{"; a note\n default-server = tcp:ucebna\n"}
-                                                << QStringList{"%M"} << Presence::Unknown;
-    QTest::newRow("client.conf's line left out") << "" << QStringList{"; default-server = tcp:ucebna\n"}
-                                                 << QStringList{"%M"} << Presence::Missing;
+    return text.replace(QLatin1String("%F"), folder_.path());
 }
 
-void TestSoundServer::presence()
+void TestSoundServer::noStandInCounts_data()
+{
+    QTest::addColumn<QString>("pulseServer");
+    QTest::newRow("a socket that only listens, as a frozen server") << "unix:%F/listening";
+    QTest::newRow("a socket that answers with garbage") << "unix:%F/garbage";
+    QTest::newRow("a killed server's socket") << "unix:%F/stale";
+    QTest::newRow("a path where nothing is") << "unix:%F/missing";
+    QTest::newRow("a closed TCP port") << QStringLiteral("tcp:127.0.0.1:%1").arg(closedPort());
+    QTest::newRow("nowhere at all") << "";
+}
+
+void TestSoundServer::noStandInCounts()
 {
     QFETCH(QString, pulseServer);
-    QFETCH(QStringList, configurations);
-    QFETCH(QStringList, sockets);
-    QFETCH(Presence, expected);
-    const auto place = [this](QString text) {
-        return text.replace(QLatin1String("%L"), listening_)
-            .replace(QLatin1String("%S"), stale_)
-            .replace(QLatin1String("%M"), missing_);
-    };
-    for (QString &socket : sockets)
-        socket = place(socket);
-    QCOMPARE(sound_server::presence(place(pulseServer), configurations, sockets), expected);
+    if (pulseServer.isEmpty())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", QFile::encodeName(place(pulseServer)));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!sound_server::answers());
+    QVERIFY2(clock.elapsed() <= sound_server::AnswerBound.count() + 300,
+             qPrintable(QStringLiteral("given up after %1 ms").arg(clock.elapsed())));
+}
+
+void TestSoundServer::theWatchNeverHoldsItsThread()
+{
+    qputenv("PULSE_SERVER", QFile::encodeName(place(QStringLiteral("unix:%F/listening"))));
+    auto watch = std::make_unique<sound_server::Watch>();
+    QSignalSpy changes(watch.get(), &sound_server::Watch::changed);
+    // The thread's events come every 10 ms throughout, while the watch asks
+    // the frozen server again and again.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longestGap = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    connect(&tick, &QTimer::timeout, this, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    tick.start();
+    QTest::qWait(5000);
+    QVERIFY2(longestGap < 200, qPrintable(QStringLiteral("the thread was held for %1 ms").arg(longestGap)));
+    QCOMPARE(changes.count(), 0);
+    QVERIFY(!watch->answering());
+    // Ended at once, though it is waiting for an answer.
+    clock.restart();
+    watch.reset();
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QStringLiteral("ending took %1 ms").arg(clock.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestSoundServer)
