@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# sound_session.sh PROGRAM: an X server (Xvfb) and a sound server
+# sound_session.sh PROGRAM [CHECK]: an X server (Xvfb) and a sound server
 # (PulseAudio with a null sink of 48 kHz, its monitor recorded by the
 # check) of the session's own, in a private runtime folder; the program is
-# driven by keys and through AT-SPI, and what it played is measured.
+# driven by keys and through AT-SPI by the check script CHECK
+# (sound_check.py unless named), and what it played is measured.
 # Everything it starts is bounded in time and ended by process id.
 set -euo pipefail
 program=$1
+check=${2:-sound_check.py}
 source "$(dirname "$0")/session_common.sh"
 session_setup sound_session Xvfb xdotool xprop pulseaudio pactl parec
 /usr/bin/python3 -c 'import numpy' 2>/dev/null || session_fail "python3-numpy is missing (the set-up installs it)"
@@ -27,4 +29,4 @@ pactl info >/dev/null 2>&1 || session_fail "PulseAudio did not start"
 pactl set-default-sink vlnoplet
 export VLNOPLET_PULSE_PID=$pulse
 
-run_check sound_check.py "$program" "$work"
+run_check "$check" "$program" "$work"
