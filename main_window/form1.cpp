@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -375,6 +376,7 @@ void TForm1::togglePresentation()
     presentation_ = new PresentationView(*PlotCanvas, record_);
     presentation_->setFont(font());
     connect(presentation_, &PresentationView::closeRequested, this, &TForm1::closePresentation);
+    connect(presentation_, &PresentationView::keyHanded, this, &TForm1::takeKey);
     // Closed some other way (the desktop's own keys): the entry and Escape
     // follow.
     connect(presentation_, &QObject::destroyed, this, [this, view = presentation_.data()] {
@@ -401,6 +403,33 @@ void TForm1::closePresentation()
         raise();
         activateWindow();
     }
+}
+
+void TForm1::takeKey(QKeyEvent *event)
+{
+    raise();
+    activateWindow();
+    // The window's shortcuts first (the plot's own while the plot has the
+    // focus), then the focused control, as a key pressed in the window.
+    const QKeySequence pressed(event->keyCombination());
+    QList<QAction *> entries = actions();
+    if (Image1->hasFocus())
+        entries += Image1->actions();
+    for (QAction *action : std::as_const(entries)) {
+        if (action->isEnabled() && action->shortcuts().contains(pressed)) {
+            action->trigger();
+            return;
+        }
+    }
+    for (QShortcut *shortcut : findChildren<QShortcut *>(Qt::FindDirectChildrenOnly)) {
+        if (shortcut->isEnabled() && shortcut->keys().contains(pressed)) {
+            emit shortcut->activated();
+            return;
+        }
+    }
+    QKeyEvent again(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                    quint16(event->count()));
+    QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, &again);
 }
 
 void TForm1::explorePlot()

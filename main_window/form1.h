@@ -17,6 +17,7 @@ class Announcer;
 }
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class ButtonKeys;
@@ -81,6 +82,9 @@ public:
     // The plot on a full screen, or back.
     void togglePresentation();
     void closePresentation();
+    // A key the presentation got: the keyboard back to the window, and the
+    // key done here as if pressed here.
+    void takeKey(QKeyEvent *event);
     // The plot's sounds, from the explorer's cursor and selected curve.
     void playCurve();
     void playOwnSound();

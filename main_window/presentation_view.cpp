@@ -31,7 +31,11 @@ PresentationView::PresentationView(const plotting::PlotSurface &surface, const P
     setObjectName(QStringLiteral("Presentation"));
     setWindowTitle(QStringLiteral("Vlnoplet kmitov – prezentácia"));
     setAccessibleName(QStringLiteral("Graf kmitov na celej obrazovke"));
-    setFocusPolicy(Qt::StrongFocus);
+    // It shows; the window keeps the keyboard, so every key of the window
+    // still works while the class looks at the plot.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 QScreen *PresentationView::screenBeside(const QWidget *window)
@@ -52,7 +56,6 @@ void PresentationView::present(QScreen *screen)
     setGeometry(screen->geometry());
     showFullScreen();
     raise();
-    activateWindow();
     // A projector unplugged: Qt moves the window to a remaining screen,
     // which it then fills.
     connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen *now) {
@@ -166,5 +169,5 @@ void PresentationView::keyPressEvent(QKeyEvent *event)
         emit closeRequested();
         return;
     }
-    QWidget::keyPressEvent(event);
+    emit keyHanded(event);
 }

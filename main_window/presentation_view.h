@@ -40,6 +40,9 @@ public:
 signals:
     // Escape, F11, or its context menu's one entry.
     void closeRequested();
+    // Any other key it got (the window keeps the keyboard, but a click can
+    // give the presentation a key): the window's to act on.
+    void keyHanded(QKeyEvent *event);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

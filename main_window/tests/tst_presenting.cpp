@@ -16,6 +16,8 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QMenu>
+#include <QProcess>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +67,18 @@ Difference compare(const QImage &shown, const QImage &surface, int factor, QPoin
     return difference;
 }
 
+// Keys as a person presses them: through the X server, to the window that
+// has its input focus.
+void press(const char *keys)
+{
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)}), 0);
+}
+
+QString announced(const TForm1 &form)
+{
+    return form.findChild<QWidget *>(QStringLiteral("announcer"))->accessibleName();
+}
+
 void click(TForm1 &form, const char *name)
 {
     auto *button = window_support::child<QPushButton>(form, name);
@@ -78,6 +92,7 @@ class TestPresenting : public QObject {
 
 private slots:
     void theClassSeesThePlot();
+    void presentingNeverTakesTheKeyboard();
 };
 
 void TestPresenting::theClassSeesThePlot()
@@ -182,6 +197,53 @@ void TestPresenting::theClassSeesThePlot()
     QTRY_VERIFY_WITH_TIMEOUT(presentation(), 5000);
     form.close();
     QTRY_VERIFY_WITH_TIMEOUT(!presentation(), 5000);
+}
+
+void TestPresenting::presentingNeverTakesTheKeyboard()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    click(form, "F1");
+    click(form, "suradnice");
+    auto *f1 = window_support::child<QPushButton>(form, "F1");
+    f1->setFocus();
+    auto *plot = window_support::child<PlotView>(form, "Image1");
+
+    press("F11");
+    QTRY_VERIFY_WITH_TIMEOUT(presentation(), 5000);
+    QVERIFY(QTest::qWaitForWindowExposed(presentation()));
+    QTest::qWait(300);
+    QVERIFY(form.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), f1);
+    // Each key does what it does without the presentation.
+    press("ctrl+z");
+    QTRY_COMPARE_WITH_TIMEOUT(form.record().entries().size(), std::size_t(1), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(announced(form), QStringLiteral("Späť: súradnicové osi"), 3000);
+    press("F6");
+    QTRY_VERIFY_WITH_TIMEOUT(plot->hasFocus(), 3000);
+    press("Right");
+    QTRY_COMPARE_WITH_TIMEOUT(plot->readout(), QStringLiteral("1°: 0,02"), 3000);
+    press("z");
+    QTRY_COMPARE_WITH_TIMEOUT(announced(form), QStringLiteral("Zvuk sa nedá prehrať: nenašiel sa zvukový server."),
+                              3000);
+    QVERIFY(presentation());
+
+    // A click gives the presentation a key: the window takes it.
+    QTest::mouseClick(presentation(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    press("ctrl+y");
+    QTRY_COMPARE_WITH_TIMEOUT(form.record().entries().size(), std::size_t(2), 3000);
+    QKeyEvent handed(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::sendEvent(presentation(), &handed);
+    QTRY_COMPARE_WITH_TIMEOUT(form.record().entries().size(), std::size_t(1), 3000);
+
+    // Escape ends it, and the window's last control has the focus.
+    press("Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(!presentation(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(form.isActiveWindow(), 5000);
+    QCOMPARE(QApplication::focusWidget(), plot);
 }
 
 QTEST_MAIN(TestPresenting)
