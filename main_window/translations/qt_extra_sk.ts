@@ -472,10 +472,6 @@ as whole phrases. Compiled by lrelease only: lupdate would mark Qt's contexts va
         <translation>Obnoviť predvolené</translation>
     </message>
     <message>
-        <source>Don't Save</source>
-        <translation>Neuložiť</translation>
-    </message>
-    <message>
         <source>Close without Saving</source>
         <translation>Zavrieť bez uloženia</translation>
     </message>
