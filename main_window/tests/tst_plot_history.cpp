@@ -79,6 +79,7 @@ private slots:
     void commandsThatChangeNothingAreNoStep();
     void aNewCommandDropsWhatWasUndone();
     void fiftyStepsCostLittle();
+    void undoKeepsExactlyAHundredSteps();
 };
 
 void TestPlotHistory::undoReturnsThePictureAndTheRecord_data()
@@ -166,6 +167,22 @@ void TestPlotHistory::fiftyStepsCostLittle()
     qInfo("50 steps hold %lld KiB", grown / 1024);
     QVERIFY2(grown < 10 * 1024 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(grown / 1024)));
     QVERIFY(plot.history.canUndo());
+}
+
+void TestPlotHistory::undoKeepsExactlyAHundredSteps()
+{
+    // 101 commands, each drawing something new: the last 100 are undone,
+    // the first stays, in the picture and in the record.
+    Plot plot;
+    for (int i = 0; i <= 100; ++i)
+        plot.run(Command::f2Curve(1 + i % 20, i));
+    int undone = 0;
+    while (plot.history.undo(plot.surface, plot.record))
+        ++undone;
+    QCOMPARE(undone, 100);
+    QVERIFY(!plot.history.canUndo());
+    QCOMPARE(QString::fromStdString(plot.record.sentence()), QStringLiteral("Graf: F2 (frekvencia 1, fáza 0°)."));
+    QCOMPARE(plot.surface.image(), rendered({Command::f2Curve(1, 0)}));
 }
 
 QTEST_MAIN(TestPlotHistory)

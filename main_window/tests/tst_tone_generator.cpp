@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -56,6 +57,23 @@ std::size_t lastSound(const std::vector<float> &samples)
     return last;
 }
 
+// How strongly `hertz` sounds in the 3 ms from `start`: a Hann-windowed
+// Goertzel filter, so a tone an octave or more away adds next to nothing.
+double strengthAt(const std::vector<float> &samples, std::size_t start, double hertz)
+{
+    const std::size_t length = std::size_t(ToneGenerator::ZeroMarkSeconds * Rate);
+    const double coefficient = 2 * std::cos(2 * M_PI * hertz / Rate);
+    double previous = 0;
+    double beforeThat = 0;
+    for (std::size_t i = 0; i < length && start + i < samples.size(); ++i) {
+        const double window = 0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(length - 1));
+        const double now = samples[start + i] * window + coefficient * previous - beforeThat;
+        beforeThat = previous;
+        previous = now;
+    }
+    return std::sqrt(previous * previous + beforeThat * beforeThat - coefficient * previous * beforeThat) / length;
+}
+
 } // namespace
 
 class TestToneGenerator : public QObject {
@@ -71,6 +89,7 @@ private slots:
     void everyStartAndStopIsFaded();
     void theOwnSoundsTonesAre440PlusTheFrequency();
     void aNewSoundWaitsForTheOldOneToFade();
+    void zeroMarksFallAtTheZerosOnly();
 };
 
 void TestToneGenerator::anAudioGraphsPitchFollowsTheCurve_data()
@@ -195,6 +214,35 @@ void TestToneGenerator::aNewSoundWaitsForTheOldOneToFade()
     QVERIFY2(step < 0.04, qPrintable(QString::number(step)));
     // The boop follows the fade: 10 ms, then 80 ms.
     QVERIFY(std::abs(double(lastSound(samples)) / Rate - (0.2 + 0.010 + 0.080)) < 0.003);
+}
+
+void TestToneGenerator::zeroMarksFallAtTheZerosOnly()
+{
+    // sin x from 0° at 200° a second: zero at 180°, 360° and 540° (0,9 s,
+    // 1,8 s, 2,7 s), nowhere near its top at 90° or its bottom at 270°.
+    const std::vector<float> samples = rendered(ToneGenerator::Sound::audioGraph(Command::f1Curve(1), 0), 3.1);
+    const std::size_t step = Rate / 2000;
+    std::vector<double> strength;
+    for (std::size_t start = 0; start + step < samples.size(); start += step)
+        strength.push_back(strengthAt(samples, start, ToneGenerator::ZeroMarkHertz));
+    const double strongest = *std::max_element(strength.begin(), strength.end());
+    QList<int> marks;
+    for (std::size_t i = 1; i + 1 < strength.size(); ++i) {
+        if (strength[i] > strongest / 2 && strength[i] >= strength[i - 1] && strength[i] > strength[i + 1]) {
+            const double seconds = (double(i * step) + ToneGenerator::ZeroMarkSeconds * Rate / 2) / Rate;
+            marks << int(std::lround(seconds * ToneGenerator::GraphDegreesPerSecond));
+        }
+    }
+    QList<int> atZeros;
+    for (const int degree : std::as_const(marks)) {
+        QVERIFY2(std::abs(degree - 90) > 20 && std::abs(degree - 270) > 20 && std::abs(degree - 450) > 20,
+                 qPrintable(QStringLiteral("a mark at %1°").arg(degree)));
+        for (const int zero : {180, 360, 540}) {
+            if (std::abs(degree - zero) <= 2)
+                atZeros << zero;
+        }
+    }
+    QCOMPARE(atZeros, (QList<int>{180, 360, 540}));
 }
 
 QTEST_APPLESS_MAIN(TestToneGenerator)
