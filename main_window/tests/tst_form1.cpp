@@ -65,6 +65,8 @@ private slots:
     void curvesPileUpUntilCleared();
     void resizingMovesNothingAndClearingStillWhitensAll();
     void everyControlHasItsAccessibleNameAndRole();
+    void aFieldsAccessibleValueIsTheTextItShows_data();
+    void aFieldsAccessibleValueIsTheTextItShows();
     void screenReadersFindEveryControl();
     void koniecClosesTheWindow();
 };
@@ -436,6 +438,31 @@ void TestForm1::resizingMovesNothingAndClearingStillWhitensAll()
     QCoreApplication::processEvents();
     QMetaObject::invokeMethod(child<QPushButton>(*window.form, "zmazat"), &QPushButton::click);
     QCOMPARE(window.picture(), freshSurface().image());
+}
+
+void TestForm1::aFieldsAccessibleValueIsTheTextItShows_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    // While it is being typed, before leaving the field sets it in range.
+    QTest::newRow("7 in F1") << "ff1" << "7" << 7;
+    QTest::newRow("25 in F1, out of range") << "ff1" << "25" << 25;
+    QTest::newRow("-45 in the phase") << "faza" << "-45" << -45;
+}
+
+void TestForm1::aFieldsAccessibleValueIsTheTextItShows()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    Window window;
+    QVERIFY(window.show());
+    window.type(qPrintable(field), typed);
+    QCOMPARE(window.text(qPrintable(field)), typed);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window.field(qPrintable(field)));
+    QCOMPARE(accessible->text(QAccessible::Value), typed);
+    QCOMPARE(accessible->valueInterface()->currentValue().toInt(), value);
 }
 
 void TestForm1::everyControlHasItsAccessibleNameAndRole()

@@ -293,6 +293,10 @@ void TestPlotExplorer::theCursorKeepsToThePlot()
     QCOMPARE(QString::fromStdString(explorer.move(Move::PreviousFeature)),
              QStringLiteral("predtým už nie je maximum, minimum ani nula"));
     QCOMPARE(explorer.cursor(), 0);
+    // Left at the end by a sound, as by End.
+    explorer.setCursor(600);
+    QCOMPARE(QString::fromStdString(explorer.move(Move::Right)), QStringLiteral("koniec grafu"));
+    QCOMPARE(explorer.cursor(), 600);
 }
 
 void TestPlotExplorer::selectsAmongTheRecordsCurves()

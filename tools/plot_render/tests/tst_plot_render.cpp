@@ -71,7 +71,8 @@ void TestPlotRender::drawsEveryStepInOrder()
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("plot.png"));
-    const Run run = render(out, {QStringLiteral("f1 2"), QStringLiteral("f2 3 -45"), QStringLiteral("axes"),
+    // Words apart by spaces or tabs.
+    const Run run = render(out, {QStringLiteral("f1 2"), QStringLiteral("f2\t3 \t-45"), QStringLiteral("axes"),
                                  QStringLiteral("res 2 3 -45"), QStringLiteral("clear"), QStringLiteral("f1 1"),
                                  QStringLiteral("res 20 1 2147483647"), QStringLiteral("axes")});
     QCOMPARE(run.exitCode, 0);
