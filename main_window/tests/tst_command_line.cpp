@@ -88,6 +88,7 @@ private slots:
     void initTestCase();
     void answersItsCommandLine_data();
     void answersItsCommandLine();
+    void aDisplayThatGoesAwayEndsWithOneLine();
 
 private:
     QTemporaryDir keys_;
@@ -187,6 +188,28 @@ void TestCommandLine::answersItsCommandLine()
         before.removeAll(QStringLiteral("Authorization required, but no authorization protocol specified"));
         QVERIFY2(before.isEmpty(), qPrintable(run.errors));
     }
+}
+
+void TestCommandLine::aDisplayThatGoesAwayEndsWithOneLine()
+{
+    // An X server of its own, ended while the program runs on it.
+    auto server = std::make_unique<XServer>(QStringList{});
+    QVERIFY2(!server->number().isEmpty(), "Xvfb did not start within 20 s");
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), server->display());
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/vlnoplet-test"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VLNOPLET_PATH), QStringList{});
+    QVERIFY(program.waitForStarted());
+    QTest::qWait(1500);
+    QCOMPARE(program.state(), QProcess::Running);
+    server.reset();
+    QVERIFY2(program.waitForFinished(10000), "the program went on without its display");
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+             QStringLiteral("vlnoplet: spojenie s displejom sa prerušilo, program končí\n"));
 }
 
 QTEST_MAIN(TestCommandLine)
