@@ -54,7 +54,9 @@ void PresentationView::present(QScreen *screen)
     // full screen alone does nothing.
     setScreen(screen);
     setGeometry(screen->geometry());
-    showFullScreen();
+    // Full screen without showFullScreen(), which would also activate it.
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    show();
     raise();
     // A projector unplugged: Qt moves the window to a remaining screen,
     // which it then fills.
