@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QToolButton>
 #include <QLayout>
 #include <QMimeDatabase>
@@ -296,22 +297,23 @@ void PictureKeeper::guardOutputFile(QPrintDialog &dialog)
         return;
     replaceFileBrowser(dialog, *fileName);
     // Qt's own check of the output file opens it, which waits for a reader
-    // on a pipe and writes to a device: this one comes first and turns such
-    // names away before anything is opened.
-    if (!QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields())))
-        return;
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, [this, &dialog, fileName] {
+    // on a pipe and writes to a device. The button box says which button
+    // was clicked before it says "accepted": a name that is no file is
+    // turned away then, the box silenced until its click is over so that
+    // Qt's check never runs, and the reason said after.
+    connect(buttons, &QDialogButtonBox::clicked, &dialog, [this, &dialog, buttons, fileName](QAbstractButton *button) {
         const QString path = fileName->text();
-        if (fileName->isEnabled() && !path.isEmpty()) {
-            const file_saving::Target target = file_saving::targetOf(path);
-            if (!file_saving::isSaveable(target)) {
-                showMessage(PrintTitle,
-                            QStringLiteral("Do „%1“ sa nedá tlačiť: %2.").arg(shown(path), refusalReason(target)),
-                            &dialog);
-                return;
-            }
-        }
-        QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+        if (buttons->buttonRole(button) != QDialogButtonBox::AcceptRole || !fileName->isEnabled() || path.isEmpty())
+            return;
+        const file_saving::Target target = file_saving::targetOf(path);
+        if (file_saving::isSaveable(target))
+            return;
+        buttons->blockSignals(true);
+        QTimer::singleShot(0, &dialog, [this, &dialog, buttons, path, target] {
+            buttons->blockSignals(false);
+            showMessage(PrintTitle,
+                        QStringLiteral("Do „%1“ sa nedá tlačiť: %2.").arg(shown(path), refusalReason(target)), &dialog);
+        });
     });
 }
 

@@ -571,6 +571,8 @@ void TestKeepPicture::thePrintDialogTurnsAwayPipesAndDevices()
             QVERIFY(fileName->isEnabled());
             fileName->setText(path);
             buttons->button(QDialogButtonBox::Ok)->click();
+            // Said once the click is over, the dialog still there.
+            QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), 5000);
             stillOpen = print->isVisible();
             print->reject();
         } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
