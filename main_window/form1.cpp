@@ -555,10 +555,9 @@ void TForm1::zmazatClick()
 void TForm1::run(const Command &command)
 {
     const PlotRecord before = record_;
-    const QImage imageBefore = PlotCanvas->image();
-    PlotHistory::draw(*PlotCanvas, command);
+    const bool drew = PlotHistory::draw(*PlotCanvas, command);
     record_.add(command, PlotCanvas->state());
-    history_->commandRan(command, before, record_, *PlotCanvas, imageBefore);
+    history_->commandRan(command, before, record_, drew);
     drawn();
 }
 

@@ -11,8 +11,17 @@ PlotHistory::PlotHistory(const plotting::PlotSurface &start)
 {
 }
 
-void PlotHistory::draw(plotting::PlotSurface &surface, const Command &command)
+bool PlotHistory::draw(plotting::PlotSurface &surface, const Command &command)
 {
+    // The axes draw label cells over their own lines, so only the picture
+    // itself says whether they changed it. Curves and clearing each write
+    // one colour: a pixel they wrote that had another is a change.
+    if (command.kind == Command::Kind::Axes) {
+        const QImage before = surface.image();
+        plotting::drawAxes(surface);
+        return surface.image() != before;
+    }
+    const std::uint64_t changes = surface.changes();
     switch (command.kind) {
     case Command::Kind::F1:
         plotting::drawF1Curve(surface, command.f1);
@@ -23,19 +32,18 @@ void PlotHistory::draw(plotting::PlotSurface &surface, const Command &command)
     case Command::Kind::Sum:
         plotting::drawResultCurve(surface, command.f1, command.f2, command.phase);
         break;
-    case Command::Kind::Axes:
-        plotting::drawAxes(surface);
-        break;
     case Command::Kind::Clearing:
         plotting::clearPlot(surface);
         break;
+    case Command::Kind::Axes:
+        break;
     }
+    return surface.changes() != changes;
 }
 
-void PlotHistory::commandRan(const Command &command, const PlotRecord &before, const PlotRecord &after,
-                             const plotting::PlotSurface &now, const QImage &imageBefore)
+void PlotHistory::commandRan(const Command &command, const PlotRecord &before, const PlotRecord &after, bool drew)
 {
-    if (now.image() == imageBefore && after.sentence() == before.sentence())
+    if (!drew && after.sentence() == before.sentence())
         return;
     steps_.resize(done_);
     steps_.push_back({command, before, after});

@@ -23,11 +23,11 @@ public:
 
     explicit PlotHistory(const plotting::PlotSurface &start);
 
-    // After a command ran: `before` is the record before it. A command
-    // that changed nothing (the same again, clearing an empty plot) is no
-    // step. Steps undone before are dropped.
-    void commandRan(const Command &command, const PlotRecord &before, const PlotRecord &after,
-                    const plotting::PlotSurface &now, const QImage &imageBefore);
+    // After a command ran: `before` is the record before it; `drew`
+    // whether it changed a pixel. A command that changed nothing (the same
+    // again, clearing an empty plot) is no step. Steps undone before are
+    // dropped.
+    void commandRan(const Command &command, const PlotRecord &before, const PlotRecord &after, bool drew);
 
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < steps_.size(); }
@@ -37,8 +37,9 @@ public:
     std::optional<Command> undo(plotting::PlotSurface &surface, PlotRecord &record);
     std::optional<Command> redo(plotting::PlotSurface &surface, PlotRecord &record);
 
-    // Runs `command` on `surface` as its button does.
-    static void draw(plotting::PlotSurface &surface, const Command &command);
+    // Runs `command` on `surface` as its button does; whether it changed
+    // the picture.
+    static bool draw(plotting::PlotSurface &surface, const Command &command);
 
 private:
     struct Step {

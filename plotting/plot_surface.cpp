@@ -7,12 +7,14 @@
 #include "raster.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QString>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace plotting {
 
@@ -22,6 +24,63 @@ int saturatedSum(int a, std::int64_t b)
 {
     return static_cast<int>(std::clamp<std::int64_t>(std::int64_t(a) + b, std::numeric_limits<int>::min(),
                                                       std::numeric_limits<int>::max()));
+}
+
+// A label's ink: the pixels its text covers, from the cell's top left. The
+// plot's face is aliased, so each is covered whole or not at all; a text
+// is laid out once per process and its ink set down pixel for pixel
+// after, as shaping it costs many times a curve.
+struct Ink {
+    int advance = 0;
+    std::vector<QPoint> pixels;
+    // Some pixel was covered in part (a face that smooths after all): such
+    // text is drawn as it is each time.
+    bool whole = true;
+};
+
+} // namespace
+
+// The ink of each text laid out so far in one face.
+struct LabelInks {
+    QHash<QString, Ink> texts;
+};
+
+namespace {
+
+LabelInks &inksOf(const QFont &face)
+{
+    static QHash<QString, LabelInks> faces;
+    return faces[face.key()];
+}
+
+const Ink &inkOf(LabelInks &inks, const QFont &face, const QString &text)
+{
+    if (const auto found = inks.texts.constFind(text); found != inks.texts.constEnd())
+        return *found;
+    // Room around the cell for bearings and descenders.
+    constexpr int Margin = 16;
+    Ink ink;
+    ink.advance = QFontMetrics(face).horizontalAdvance(text);
+    const int advance = std::max(ink.advance, 0);
+    QImage scratch(advance + 2 * Margin, LabelCellHeight + 2 * Margin, QImage::Format_RGB32);
+    scratch.fill(Qt::white);
+    {
+        QPainter painter(&scratch);
+        painter.setFont(face);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(Margin, Margin + LabelBaseline), text);
+    }
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            const QRgb pixel = line[x] | 0xff000000u;
+            if (pixel == qRgb(0, 0, 0))
+                ink.pixels.emplace_back(x - Margin, y - Margin);
+            else if (pixel != qRgb(255, 255, 255))
+                ink.whole = false;
+        }
+    }
+    return *inks.texts.insert(text, ink);
 }
 
 } // namespace
@@ -36,6 +95,13 @@ void PlotSurface::restart()
 {
     image_.fill(resolved(clWhite));
     state_ = DrawingState{};
+    ++changes_;
+}
+
+void PlotSurface::count(const raster::PixelWriter &writer)
+{
+    if (writer.changedAny())
+        ++changes_;
 }
 
 void PlotSurface::setPenWidth(int width)
@@ -62,6 +128,7 @@ void PlotSurface::lineTo(int x, int y)
 {
     raster::PixelWriter writer(image_, resolved(state_.penColor));
     penLine(writer, QPoint(x, y));
+    count(writer);
 }
 
 void PlotSurface::polylineTo(std::span<const QPoint> points)
@@ -85,6 +152,7 @@ void PlotSurface::polylineTo(std::span<const QPoint> points)
             penLine(writer, points[next++]);
         }
     }
+    count(writer);
 }
 
 void PlotSurface::penLine(raster::PixelWriter &writer, QPoint to)
@@ -101,7 +169,10 @@ void PlotSurface::penLine(raster::PixelWriter &writer, QPoint to)
 void PlotSurface::textOut(int x, int y, const QString &text)
 {
     const QFont &face = font();
-    const int advance = QFontMetrics(face).horizontalAdvance(text);
+    if (!inks_)
+        inks_ = &inksOf(face);
+    const Ink &ink = inkOf(*inks_, face, text);
+    const int advance = ink.advance;
     state_.currentPosition = QPoint(saturatedSum(x, advance), y);
     if (advance <= 0)
         return;
@@ -110,15 +181,26 @@ void PlotSurface::textOut(int x, int y, const QString &text)
     const std::int64_t bottom = std::int64_t(y) + LabelCellHeight;
     raster::PixelWriter cell(image_, resolved(BrushColor));
     cell.fill(x, y, right - 1, bottom - 1);
+    count(cell);
 
     // Past this point the cell overlaps the image, so every coordinate
     // QPainter sees is small.
     if (x >= image_.width() || y >= image_.height() || right <= 0 || bottom <= 0)
         return;
-    QPainter painter(&image_);
-    painter.setFont(face);
-    painter.setPen(QColor(resolved(state_.fontColor)));
-    painter.drawText(QPoint(x, y + LabelBaseline), text);
+    const QRgb color = resolved(state_.fontColor);
+    if (!ink.whole) {
+        QPainter painter(&image_);
+        painter.setFont(face);
+        painter.setPen(QColor(color));
+        painter.drawText(QPoint(x, y + LabelBaseline), text);
+        ++changes_;
+        return;
+    }
+    raster::PixelWriter pen(image_, color);
+    for (const QPoint &pixel : ink.pixels)
+        pen.fill(std::int64_t(x) + pixel.x(), std::int64_t(y) + pixel.y(), std::int64_t(x) + pixel.x(),
+                 std::int64_t(y) + pixel.y());
+    count(pen);
 }
 
 void PlotSurface::rectangle(int x1, int y1, int x2, int y2)
@@ -130,8 +212,10 @@ void PlotSurface::rectangle(int x1, int y1, int x2, int y2)
 
     raster::PixelWriter inside(image_, resolved(BrushColor));
     inside.fill(std::int64_t(left) + 1, std::int64_t(top) + 1, std::int64_t(right) - 2, std::int64_t(bottom) - 2);
+    count(inside);
     raster::PixelWriter outline(image_, resolved(state_.penColor));
     raster::rectangleOutline(outline, {left, top}, {right, bottom}, state_.penWidth);
+    count(outline);
 }
 
 QRgb PlotSurface::resolved(TColor color) const

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPalette>
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -20,6 +21,7 @@ namespace plotting {
 namespace raster {
 class PixelWriter;
 }
+struct LabelInks;
 
 // The raster every picture is drawn on, with the drawing state it carries
 // between commands. Its pixels are the only record of what was drawn.
@@ -32,6 +34,10 @@ public:
     const QImage &image() const { return image_; }
     QSize size() const { return image_.size(); }
     const DrawingState &state() const { return state_; }
+    // Counts the drawing calls that wrote a pixel of another colour than
+    // it had: a command of one colour changed the picture exactly when the
+    // count moved, told without copying or comparing the picture.
+    std::uint64_t changes() const { return changes_; }
 
     // Back to a white surface and the drawing state it starts with, in the
     // same pixel buffer.
@@ -57,6 +63,7 @@ public:
 private:
     QRgb resolved(TColor color) const;
     void penLine(raster::PixelWriter &writer, QPoint to);
+    void count(const raster::PixelWriter &writer);
     const QFont &font();
 
     QImage image_;
@@ -64,6 +71,9 @@ private:
     QPalette palette_;
     // Looked up on first use: a plot without labels never touches fonts.
     std::optional<QFont> font_;
+    // The labels' texts laid out in that face, shared by every surface.
+    LabelInks *inks_ = nullptr;
+    std::uint64_t changes_ = 0;
 };
 
 } // namespace plotting

@@ -132,14 +132,23 @@ void PixelWriter::fill(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::i
     const int right = static_cast<int>(std::min<std::int64_t>(x1, width_ - 1));
     const int bottom = static_cast<int>(std::min<std::int64_t>(y1, height_ - 1));
     QRgb *line = pixels_ + top * pixelsPerLine_;
+    QRgb changed = 0;
     if (left == right) {
         // Curves are mostly one-column strokes.
-        for (int row = top; row <= bottom; ++row, line += pixelsPerLine_)
+        for (int row = top; row <= bottom; ++row, line += pixelsPerLine_) {
+            changed |= line[left] ^ color_;
             line[left] = color_;
+        }
+        changed_ |= changed;
         return;
     }
-    for (int row = top; row <= bottom; ++row, line += pixelsPerLine_)
-        std::fill(line + left, line + right + 1, color_);
+    for (int row = top; row <= bottom; ++row, line += pixelsPerLine_) {
+        for (int x = left; x <= right; ++x) {
+            changed |= line[x] ^ color_;
+            line[x] = color_;
+        }
+    }
+    changed_ |= changed;
 }
 
 void thinLine(PixelWriter &writer, Point from, Point to)

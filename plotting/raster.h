@@ -31,12 +31,18 @@ public:
     // Fills the inclusive rectangle [x0, x1] x [y0, y1], clipped.
     void fill(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
 
+    // Whether any pixel it wrote had another colour before.
+    bool changedAny() const { return changed_ != 0; }
+
 private:
     QRgb *pixels_;
     qsizetype pixelsPerLine_;
     QRgb color_;
     int width_;
     int height_;
+    // The bits in which written pixels differed from the colour, gathered
+    // without a branch per pixel.
+    QRgb changed_ = 0;
 };
 
 // A one-pixel line from `from` towards `to`, without its end point.

@@ -55,10 +55,9 @@ struct Plot {
     void run(const Command &command)
     {
         const PlotRecord before = record;
-        const QImage image = surface.image();
-        PlotHistory::draw(surface, command);
+        const bool drew = PlotHistory::draw(surface, command);
         record.add(command, surface.state());
-        history.commandRan(command, before, record, surface, image);
+        history.commandRan(command, before, record, drew);
     }
 };
 

@@ -3,9 +3,14 @@
 
 #include "plot_surface.h"
 
+#include "colors.h"
+#include "design_font.h"
+
 #include "pixel_facts.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 #include <QRandomGenerator>
 #include <QTest>
@@ -46,9 +51,90 @@ private slots:
     void textCellIsWhitenedAndInkIsPure();
     void textAdvancesCurrentPosition();
     void textFarOffSurfaceIsSafe();
+    void textInkLaidOutOnceIsTheInkDrawn_data();
+    void textInkLaidOutOnceIsTheInkDrawn();
+    void changesCountOnlyChangedPixels();
     void restartWhitensAndResetsInPlace();
     void systemColoursFollowThePalette();
 };
+
+void TestPlotSurface::textInkLaidOutOnceIsTheInkDrawn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("a label of the scale") << "180" << QPoint(185, 62);
+    QTest::newRow("the last label") << "600" << QPoint(602, 382);
+    QTest::newRow("a minus sign") << "-30" << QPoint(40, 202);
+    QTest::newRow("letters with descenders") << "gjpqy" << QPoint(300, 300);
+    QTest::newRow("off the top left") << "90" << QPoint(-5, -4);
+    QTest::newRow("off the bottom right") << "540" << QPoint(598, 501);
+}
+
+void TestPlotSurface::textInkLaidOutOnceIsTheInkDrawn()
+{
+    // The same text drawn again, in another colour, over a grey plot, comes
+    // out as QPainter draws it in the plot's aliased face.
+    QFETCH(QString, text);
+    QFETCH(QPoint, at);
+    for (const plotting::TColor color : {plotting::clBlack, plotting::clRed}) {
+        PlotSurface surface(QGuiApplication::palette());
+        PlotSurface grey(QGuiApplication::palette());
+        surface.setPenColor(plotting::clNavy);
+        surface.rectangle(0, 0, 613, 509);
+        surface.setFontColor(color);
+        surface.textOut(at.x(), at.y(), text);
+        QImage expected = surface.image();
+        surface.textOut(at.x(), at.y(), text);
+        QCOMPARE(surface.image(), expected);
+
+        // Drawn directly.
+        QImage direct(surface.size(), QImage::Format_RGB32);
+        direct.fill(QColor(plotting::resolveColor(plotting::clNavy, QGuiApplication::palette())));
+        QPainter painter(&direct);
+        painter.fillRect(QRect(1, 1, 611, 507), Qt::white);
+        const QFont face = plotting::designFont(plotting::Smoothing::Aliased);
+        painter.fillRect(QRect(at, QSize(QFontMetrics(face).horizontalAdvance(text), plotting::LabelCellHeight)),
+                         Qt::white);
+        painter.setFont(face);
+        painter.setPen(QColor(plotting::resolveColor(color, QGuiApplication::palette())));
+        painter.drawText(QPoint(at.x(), at.y() + plotting::LabelBaseline), text);
+        painter.end();
+        QCOMPARE(expected, direct);
+        Q_UNUSED(grey);
+    }
+}
+
+void TestPlotSurface::changesCountOnlyChangedPixels()
+{
+    PlotSurface surface(QGuiApplication::palette());
+    std::uint64_t before = surface.changes();
+    // White on white changes nothing.
+    surface.setPenColor(plotting::clWhite);
+    surface.moveTo(10, 10);
+    surface.lineTo(100, 10);
+    QCOMPARE(surface.changes(), before);
+    surface.setPenColor(plotting::clBlack);
+    surface.lineTo(100, 100);
+    QVERIFY(surface.changes() > before);
+    before = surface.changes();
+    // The same line again changes nothing; one more pixel does.
+    surface.moveTo(100, 10);
+    surface.lineTo(100, 100);
+    QCOMPARE(surface.changes(), before);
+    surface.moveTo(100, 100);
+    surface.lineTo(100, 102);
+    QVERIFY(surface.changes() > before);
+    before = surface.changes();
+    surface.textOut(200, 200, QStringLiteral("30"));
+    QVERIFY(surface.changes() > before);
+    // A white rectangle over white changes nothing, over ink it does.
+    before = surface.changes();
+    surface.setPenColor(plotting::clWhite);
+    surface.rectangle(300, 300, 400, 400);
+    QCOMPARE(surface.changes(), before);
+    surface.rectangle(190, 190, 230, 230);
+    QVERIFY(surface.changes() > before);
+}
 
 void TestPlotSurface::startsWhiteWithThinBlackPen()
 {
