@@ -30,6 +30,8 @@
 #include <utility>
 #include <vector>
 
+using plotting::Command;
+
 namespace {
 
 // The client area that, under a usual window frame and title bar, makes the
@@ -555,7 +557,7 @@ void TForm1::zmazatClick()
 void TForm1::run(const Command &command)
 {
     const PlotRecord before = record_;
-    const bool drew = PlotHistory::draw(*PlotCanvas, command);
+    const bool drew = plotting::run(*PlotCanvas, command);
     record_.add(command, PlotCanvas->state());
     history_->commandRan(command, before, record_, drew);
     drawn();

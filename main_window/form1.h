@@ -108,8 +108,8 @@ private:
     void soundStep();
     void soundAvailable(bool available);
     void soundEnded(std::optional<int> degree);
-    void run(const Command &command);
-    QString commandWords(const Command &command) const;
+    void run(const plotting::Command &command);
+    QString commandWords(const plotting::Command &command) const;
     void drawn(const QString &said = {});
 
     // The plot's canvas, bound once the controls exist.
@@ -137,7 +137,7 @@ private:
     Playing playing_ = Playing::Nothing;
     // The selected curve to play, or none: nothing selected (said), or the
     // same sound playing (stopped).
-    std::optional<Command> curveToPlay(Playing kind);
+    std::optional<plotting::Command> curveToPlay(Playing kind);
     ButtonKeys *buttonKeys_ = nullptr;
     accessibility::Announcer *announcer_ = nullptr;
     bool iconRequested_ = false;

@@ -3,7 +3,7 @@
 
 #include "plot_explorer.h"
 
-#include "curve_rows.h"
+#include "oscillation.h"
 #include "plot_geometry.h"
 
 #include <algorithm>
@@ -14,13 +14,10 @@
 #include <iterator>
 #include <numbers>
 
+using plotting::Command;
+
 namespace {
 
-// Values closer than this are the same value.
-constexpr double Same = 1e-9;
-// Below this a value reads 0,00 at two decimals.
-constexpr double ReadsZero = 0.005;
-constexpr std::int64_t DegreesInTurn = plotting::DegreesPerTurn;
 
 // Two decimals with a decimal comma, whatever the process's locale (the
 // C library's formatting would follow it): "0,71", "-1,94", "0,00" for
@@ -48,61 +45,6 @@ std::string degreesText(double degrees)
     return shown + "°";
 }
 
-std::vector<PlotExplorer::Feature> featuresOf(const Command &curve)
-{
-    using Feature = PlotExplorer::Feature;
-    constexpr int Count = PlotExplorer::LastDegree + 1;
-    std::vector<double> v(Count);
-    for (int x = 0; x < Count; ++x)
-        v[x] = PlotExplorer::value(curve, x);
-    std::vector<Feature> features(Count, Feature::None);
-    if (PlotExplorer::isZeroEverywhere(curve))
-        return features;
-
-    // A maximum stands above both neighbours, the first of a flat top; a
-    // minimum likewise; the ends are neither.
-    for (int x = 1; x < Count - 1; ++x) {
-        const bool rises = v[x] > v[x - 1] + Same;
-        const bool falls = v[x] < v[x - 1] - Same;
-        if (!rises && !falls)
-            continue;
-        int last = x;
-        while (last + 1 < Count && std::abs(v[last + 1] - v[x]) <= Same)
-            ++last;
-        if (last + 1 >= Count)
-            continue;
-        if (rises && v[last + 1] < v[x] - Same)
-            features[x] = Feature::Maximum;
-        else if (falls && v[last + 1] > v[x] + Same)
-            features[x] = Feature::Minimum;
-    }
-    // A zero where the value reads 0,00, or where the sign changes between
-    // two degrees (at the one nearer zero); a run of zeros counts once, at
-    // its value nearest zero.
-    for (int x = 0; x < Count;) {
-        if (std::abs(v[x]) < ReadsZero) {
-            int best = x;
-            int end = x;
-            while (end + 1 < Count && std::abs(v[end + 1]) < ReadsZero) {
-                ++end;
-                if (std::abs(v[end]) < std::abs(v[best]) - Same)
-                    best = end;
-            }
-            if (features[best] == Feature::None)
-                features[best] = Feature::Zero;
-            x = end + 1;
-            continue;
-        }
-        if (x + 1 < Count && std::abs(v[x + 1]) >= ReadsZero && (v[x] > 0) != (v[x + 1] > 0)) {
-            const int nearer = std::abs(v[x]) <= std::abs(v[x + 1]) ? x : x + 1;
-            if (features[nearer] == Feature::None)
-                features[nearer] = Feature::Zero;
-        }
-        ++x;
-    }
-    return features;
-}
-
 const char *featureWord(PlotExplorer::Feature feature)
 {
     switch (feature) {
@@ -127,21 +69,7 @@ PlotExplorer::PlotExplorer(const PlotRecord &record)
 
 double PlotExplorer::value(const Command &curve, int degree)
 {
-    const std::int64_t x = degree;
-    const double first = plotting::sineOfDegrees(std::int64_t(curve.f1) * x);
-    const double second = plotting::sineOfDegrees(std::int64_t(curve.f2) * x + curve.phase);
-    switch (curve.kind) {
-    case Command::Kind::F1:
-        return first;
-    case Command::Kind::F2:
-        return second;
-    case Command::Kind::Sum:
-        return first + second;
-    case Command::Kind::Axes:
-    case Command::Kind::Clearing:
-        break;
-    }
-    return 0;
+    return plotting::valueAt(curve, degree);
 }
 
 std::string PlotExplorer::valueText(double value)
@@ -153,12 +81,12 @@ PlotExplorer::Feature PlotExplorer::featureAt(const Command &curve, int degree)
 {
     if (degree < FirstDegree || degree > LastDegree)
         return Feature::None;
-    return featuresOf(curve)[std::size_t(degree)];
+    return plotting::featuresOf(curve)[std::size_t(degree)];
 }
 
 std::optional<int> PlotExplorer::nextFeature(const Command &curve, int degree, bool forward)
 {
-    const std::vector<Feature> features = featuresOf(curve);
+    const plotting::Features features = plotting::featuresOf(curve);
     const int step = forward ? 1 : -1;
     for (int x = degree + step; x >= FirstDegree && x <= LastDegree; x += step) {
         if (features[std::size_t(x)] != Feature::None)
@@ -169,11 +97,7 @@ std::optional<int> PlotExplorer::nextFeature(const Command &curve, int degree, b
 
 bool PlotExplorer::isZeroEverywhere(const Command &curve)
 {
-    for (int x = FirstDegree; x <= LastDegree; ++x) {
-        if (std::abs(value(curve, x)) > Same)
-            return false;
-    }
-    return true;
+    return plotting::isZeroEverywhere(curve);
 }
 
 std::string PlotExplorer::facts(const Command &curve)
@@ -193,7 +117,7 @@ std::string PlotExplorer::facts(const Command &curve)
         {
             // Equal frequencies add to one oscillation of amplitude
             // 2 |cos(phase / 2)|, the phase taken within one turn.
-            const std::int64_t phase = ((std::int64_t(curve.phase) % DegreesInTurn) + DegreesInTurn) % DegreesInTurn;
+            const std::int64_t phase = plotting::withinTurn(curve.phase);
             const double amplitude = 2 * std::abs(std::cos(double(phase) / 2 * std::numbers::pi / 180));
             return text + ", amplitúda " + valueText(amplitude);
         }

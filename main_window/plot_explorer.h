@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "oscillation.h"
 #include "plot_record.h"
 
 #include <cstddef>
@@ -17,12 +18,12 @@
 // what a screen reader speaks and the readout shows.
 class PlotExplorer {
 public:
-    static constexpr int FirstDegree = 0;
-    static constexpr int LastDegree = 600;
+    static constexpr int FirstDegree = plotting::FirstDegree;
+    static constexpr int LastDegree = plotting::LastDegree;
     static constexpr int PageDegrees = 30;
 
     enum class Move { Left, Right, PageUp, PageDown, Home, End, NextFeature, PreviousFeature };
-    enum class Feature { None, Maximum, Minimum, Zero };
+    using Feature = plotting::Feature;
 
     explicit PlotExplorer(const PlotRecord &record);
 
@@ -30,9 +31,9 @@ public:
     // Moves the cursor without a word, as the audio graph carries it.
     void setCursor(int degree);
     // The curves drawn since the last clearing, oldest first.
-    std::vector<Command> curves() const;
+    std::vector<plotting::Command> curves() const;
     // The selected curve, if the plot holds any.
-    std::optional<Command> selected() const;
+    std::optional<plotting::Command> selected() const;
 
     // The plot takes the focus: its name, how many curves, the selected
     // one (the newest) with its facts, and the value at the cursor.
@@ -51,17 +52,17 @@ public:
 
     // The curve's height above its axis at `degree`, in amplitudes (F1 and
     // F2 in -1 ... 1, the sum in -2 ... 2).
-    static double value(const Command &curve, int degree);
+    static double value(const plotting::Command &curve, int degree);
     // Two decimals and a decimal comma, never "-0,00".
     static std::string valueText(double value);
-    static Feature featureAt(const Command &curve, int degree);
+    static Feature featureAt(const plotting::Command &curve, int degree);
     // The nearest maximum, minimum or zero past `degree` that way.
-    static std::optional<int> nextFeature(const Command &curve, int degree, bool forward);
+    static std::optional<int> nextFeature(const plotting::Command &curve, int degree, bool forward);
     // Zero everywhere (a sum of equal frequencies in opposite phases).
-    static bool isZeroEverywhere(const Command &curve);
+    static bool isZeroEverywhere(const plotting::Command &curve);
     // The curve as the record writes it, with its period, or its beats'
     // period, or (for equal frequencies) its amplitude.
-    static std::string facts(const Command &curve);
+    static std::string facts(const plotting::Command &curve);
     // "1 krivka", "3 krivky", "5 kriviek".
     static std::string curveCount(std::size_t count);
 

@@ -27,23 +27,20 @@ public:
     // whether it changed a pixel. A command that changed nothing (the same
     // again, clearing an empty plot) is no step. Steps undone before are
     // dropped.
-    void commandRan(const Command &command, const PlotRecord &before, const PlotRecord &after, bool drew);
+    void commandRan(const plotting::Command &command, const PlotRecord &before, const PlotRecord &after, bool drew);
 
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < steps_.size(); }
 
     // The command undone or redone, with the surface and record put back;
     // nothing when there is none.
-    std::optional<Command> undo(plotting::PlotSurface &surface, PlotRecord &record);
-    std::optional<Command> redo(plotting::PlotSurface &surface, PlotRecord &record);
+    std::optional<plotting::Command> undo(plotting::PlotSurface &surface, PlotRecord &record);
+    std::optional<plotting::Command> redo(plotting::PlotSurface &surface, PlotRecord &record);
 
-    // Runs `command` on `surface` as its button does; whether it changed
-    // the picture.
-    static bool draw(plotting::PlotSurface &surface, const Command &command);
 
 private:
     struct Step {
-        Command command;
+        plotting::Command command;
         PlotRecord before;
         PlotRecord after;
     };

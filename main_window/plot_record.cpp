@@ -3,6 +3,8 @@
 
 #include "plot_record.h"
 
+using plotting::Command;
+
 namespace {
 
 std::string phaseText(int phase)

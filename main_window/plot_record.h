@@ -3,31 +3,12 @@
 
 #pragma once
 
+#include "command.h"
 #include "drawing_state.h"
 
 #include <cstddef>
 #include <deque>
 #include <string>
-
-// One drawing command with the inputs it read.
-struct Command {
-    enum class Kind { F1, F2, Sum, Axes, Clearing };
-
-    Kind kind = Kind::Clearing;
-    int f1 = 0;
-    int f2 = 0;
-    int phase = 0;
-
-    static constexpr Command f1Curve(int f1) { return {Kind::F1, f1, 0, 0}; }
-    static constexpr Command f2Curve(int f2, int phase) { return {Kind::F2, 0, f2, phase}; }
-    static constexpr Command sumCurve(int f1, int f2, int phase) { return {Kind::Sum, f1, f2, phase}; }
-    static constexpr Command axes() { return {Kind::Axes, 0, 0, 0}; }
-    static constexpr Command clearing() { return {Kind::Clearing, 0, 0, 0}; }
-
-    bool isCurve() const { return kind == Kind::F1 || kind == Kind::F2 || kind == Kind::Sum; }
-
-    friend bool operator==(const Command &, const Command &) = default;
-};
 
 // What the plot shows: the drawing commands run since the start or the last
 // clearing, each with the inputs it read and the drawing state it left, and
@@ -40,14 +21,14 @@ public:
     static constexpr std::size_t Kept = 50;
 
     struct Entry {
-        Command command;
+        plotting::Command command;
         plotting::DrawingState after;
     };
 
     // The command just run and the state it left. The same command again
     // with the same inputs draws nothing new and is kept once; clearing
     // whitens the whole plot, so nothing is left to tell.
-    void add(const Command &command, const plotting::DrawingState &after = {});
+    void add(const plotting::Command &command, const plotting::DrawingState &after = {});
 
     const std::deque<Entry> &entries() const { return entries_; }
     // How many earlier entries are only counted.
@@ -59,7 +40,7 @@ public:
     std::string lastEntry() const;
 
     // A command in the record's words: "F1 (frekvencia 9)".
-    static std::string words(const Command &command);
+    static std::string words(const plotting::Command &command);
     // "1 starší príkaz vynechaný", "3 staršie príkazy vynechané".
     static std::string leftOutText(std::size_t count);
 

@@ -3,7 +3,7 @@
 
 #include "plot_sound.h"
 
-#include "plot_explorer.h"
+#include "oscillation.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using plotting::Command;
 
 namespace {
 
@@ -158,7 +160,7 @@ std::optional<int> PlotSound::heardDegree() const
         return std::nullopt;
     const double seconds = std::max(0.0, heardSeconds());
     const double degree = sound_->fromDegree + seconds * ToneGenerator::GraphDegreesPerSecond;
-    return std::min(int(std::floor(degree)), PlotExplorer::LastDegree);
+    return std::min(int(std::floor(degree)), plotting::LastDegree);
 }
 
 void PlotSound::follow()

@@ -28,10 +28,10 @@ public:
     bool available() const { return available_; }
     bool playing() const;
 
-    void playAudioGraph(const Command &curve, int fromDegree);
+    void playAudioGraph(const plotting::Command &curve, int fromDegree);
     void playNote(double value);
     void playBoop();
-    void playOwnSound(const Command &curve, int fromDegree);
+    void playOwnSound(const plotting::Command &curve, int fromDegree);
     // Fades out what plays; silence within the sink's buffer.
     void stop();
 

@@ -5,7 +5,7 @@
 
 #include "plot_explorer.h"
 #include "plot_geometry.h"
-#include "rounding.h"
+#include "oscillation.h"
 #include "screen_picture.h"
 
 #include <QContextMenuEvent>
@@ -16,6 +16,8 @@
 #include <QTimer>
 
 #include <algorithm>
+
+using plotting::Command;
 
 namespace {
 
@@ -242,12 +244,8 @@ void PlotView::paintCursor(QPainter &painter, int degree, const QString &text, b
     QRect box = metrics.boundingRect(QRect(0, 0, 260, 200), Qt::TextWordWrap, text);
     box.adjust(-ReadoutPadding, -ReadoutPadding, ReadoutPadding, ReadoutPadding);
     int pointRow = height() / 2;
-    if (const std::optional<Command> curve = explorer_->selected()) {
-        const int axis = curve->kind == Command::Kind::F1   ? plotting::F1Axis
-                         : curve->kind == Command::Kind::F2 ? plotting::F2Axis
-                                                            : plotting::ResultAxis;
-        pointRow = plotting::roundHalfEven(axis - plotting::Amplitude * PlotExplorer::value(*curve, degree));
-    }
+    if (const std::optional<Command> curve = explorer_->selected())
+        pointRow = plotting::rowAt(*curve, degree);
     const int left = x + ReadoutGap + box.width() < width() ? x + ReadoutGap : x - ReadoutGap - box.width();
     int top = pointRow - ReadoutGap - box.height();
     if (top < 0)

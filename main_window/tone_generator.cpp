@@ -3,7 +3,7 @@
 
 #include "tone_generator.h"
 
-#include "plot_explorer.h"
+#include "oscillation.h"
 #include "rounding.h"
 
 #include <algorithm>
@@ -12,6 +12,8 @@
 #include <limits>
 #include <numbers>
 #include <vector>
+
+using plotting::Command;
 
 namespace {
 
@@ -46,7 +48,7 @@ double ToneGenerator::duration(const Sound &sound)
 {
     switch (sound.kind) {
     case Sound::Kind::AudioGraph:
-        return (PlotExplorer::LastDegree - sound.fromDegree) / GraphDegreesPerSecond + FadeSeconds;
+        return (plotting::LastDegree - sound.fromDegree) / GraphDegreesPerSecond + FadeSeconds;
     case Sound::Kind::Note:
         return NoteSeconds;
     case Sound::Kind::Boop:
@@ -72,6 +74,9 @@ void ToneGenerator::play(const Sound &sound)
     phase_ = 0;
     secondPhase_ = 0;
     lastDegree_ = sound.fromDegree;
+    // Where the audio graph's zero marks fall, found once for the sound.
+    if (sound.kind == Sound::Kind::AudioGraph)
+        features_ = plotting::featuresOf(sound.curve);
     // The curve's own sound starts where the plot's cursor is: its tones
     // are as far on as that many degrees take them.
     if (sound.kind == Sound::Kind::OwnSound) {
@@ -98,11 +103,11 @@ bool ToneGenerator::sounding() const
 double ToneGenerator::graphValueAt(double degree) const
 {
     // Between whole degrees the pitch glides from one value to the next.
-    const int below = std::clamp(int(std::floor(degree)), PlotExplorer::FirstDegree, PlotExplorer::LastDegree);
-    const int above = std::min(below + 1, PlotExplorer::LastDegree);
+    const int below = std::clamp(int(std::floor(degree)), plotting::FirstDegree, plotting::LastDegree);
+    const int above = std::min(below + 1, plotting::LastDegree);
     const double fraction = std::clamp(degree - below, 0.0, 1.0);
-    return PlotExplorer::value(current_->curve, below) * (1 - fraction) +
-           PlotExplorer::value(current_->curve, above) * fraction;
+    return plotting::valueAt(current_->curve, below) * (1 - fraction) +
+           plotting::valueAt(current_->curve, above) * fraction;
 }
 
 float ToneGenerator::next()
@@ -126,10 +131,10 @@ float ToneGenerator::next()
         phase_ = wrapped(phase_ + Tau * pitchOf(graphValueAt(degree)) / SampleRate);
         sample = ToneLevel * std::sin(phase_) * envelope;
         // A soft mark at each zero passed.
-        const int whole = std::min(int(std::floor(degree)), PlotExplorer::LastDegree);
+        const int whole = std::min(int(std::floor(degree)), plotting::LastDegree);
         if (whole > lastDegree_) {
             lastDegree_ = whole;
-            if (PlotExplorer::featureAt(sound.curve, whole) == PlotExplorer::Feature::Zero)
+            if (features_[std::size_t(whole)] == plotting::Feature::Zero)
                 markFrom_ = position_;
         }
         if (markFrom_) {

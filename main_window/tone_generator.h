@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include "plot_record.h"
+#include "oscillation.h"
+#include "command.h"
 
 #include <QIODevice>
 
@@ -39,16 +40,16 @@ public:
     struct Sound {
         enum class Kind { AudioGraph, Note, Boop, OwnSound };
         Kind kind = Kind::Note;
-        Command curve;
+        plotting::Command curve;
         // Where on the plot it starts, in degrees.
         int fromDegree = 0;
         // For a note: the value whose pitch it has.
         double value = 0;
 
-        static Sound audioGraph(const Command &curve, int fromDegree) { return {Kind::AudioGraph, curve, fromDegree, 0}; }
+        static Sound audioGraph(const plotting::Command &curve, int fromDegree) { return {Kind::AudioGraph, curve, fromDegree, 0}; }
         static Sound note(double value) { return {Kind::Note, {}, 0, value}; }
         static Sound boop() { return {Kind::Boop, {}, 0, 0}; }
-        static Sound ownSound(const Command &curve, int fromDegree) { return {Kind::OwnSound, curve, fromDegree, 0}; }
+        static Sound ownSound(const plotting::Command &curve, int fromDegree) { return {Kind::OwnSound, curve, fromDegree, 0}; }
     };
 
     explicit ToneGenerator(QObject *parent = nullptr);
@@ -97,5 +98,6 @@ private:
     // The audio graph's zero marks: the last whole degree passed, and how
     // far into a mark the sound is.
     int lastDegree_ = 0;
+    plotting::Features features_{};
     std::optional<qint64> markFrom_;
 };

@@ -3,7 +3,7 @@
 
 #include "curve_rows.h"
 
-#include "rounding.h"
+#include "oscillation.h"
 
 #include <cmath>
 #include <cstdint>
@@ -16,20 +16,6 @@ namespace {
 // Every angle the curves take is a whole number of degrees, so the sines of
 // one turn's whole degrees give every row; no sample lies near enough to a
 // half for the table's rounding to pick another row than the exact value.
-using SineTable = std::array<double, DegreesPerTurn>;
-
-SineTable makeSineTable()
-{
-    SineTable table{};
-    for (int degree = 0; degree < DegreesPerTurn; ++degree)
-        table[degree] = std::sin(double(degree) * std::numbers::pi / 180.0);
-    return table;
-}
-
-// Built once as the program loads, so reading it needs no guard.
-const SineTable SineOfDegree = makeSineTable();
-
-// The whole degrees f i + phase reduced to one turn, for any int inputs.
 class AngleWalk {
 public:
     AngleWalk(int frequency, int phase)
@@ -48,11 +34,7 @@ public:
     }
 
 private:
-    static std::int64_t reduced(std::int64_t degrees)
-    {
-        const std::int64_t remainder = degrees % DegreesPerTurn;
-        return remainder < 0 ? remainder + DegreesPerTurn : remainder;
-    }
+    static std::int64_t reduced(std::int64_t degrees) { return withinTurn(degrees); }
 
     std::int64_t step_;
     std::int64_t angle_;
@@ -60,7 +42,7 @@ private:
 
 double sinOfDegrees(int reducedDegrees)
 {
-    return SineOfDegree[reducedDegrees];
+    return sineOfDegrees(reducedDegrees);
 }
 
 // One oscillation of `frequency` about `axis`, starting `phase` degrees in.
@@ -69,17 +51,11 @@ CurveRows oscillationRows(int axis, int frequency, int phase)
     CurveRows rows{};
     AngleWalk angle(frequency, phase);
     for (int &row : rows)
-        row = roundHalfEven(axis - Amplitude * sinOfDegrees(angle.next()));
+        row = rowOf(axis, sinOfDegrees(angle.next()));
     return rows;
 }
 
 } // namespace
-
-double sineOfDegrees(std::int64_t degrees)
-{
-    const std::int64_t remainder = degrees % DegreesPerTurn;
-    return SineOfDegree[remainder < 0 ? remainder + DegreesPerTurn : remainder];
-}
 
 CurveRows f1CurveRows(int f1)
 {
@@ -97,8 +73,8 @@ CurveRows resultCurveRows(int f1, int f2, int phase)
     AngleWalk first(f1, 0);
     AngleWalk second(f2, phase);
     for (int &row : rows) {
-        const double firstPart = ResultAxis - Amplitude * sinOfDegrees(first.next());
-        row = roundHalfEven(firstPart - Amplitude * sinOfDegrees(second.next()));
+        const double firstSine = sinOfDegrees(first.next());
+        row = rowOf(ResultAxis, firstSine, sinOfDegrees(second.next()));
     }
     return rows;
 }

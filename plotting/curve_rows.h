@@ -20,8 +20,4 @@ CurveRows f2CurveRows(int f2, int phase);
 // The sum of both oscillations about row 380.
 CurveRows resultCurveRows(int f1, int f2, int phase);
 
-// The sine of a whole number of degrees, as the curves are drawn with it:
-// what an oscillation's height above its axis is, in amplitudes.
-double sineOfDegrees(std::int64_t degrees);
-
 } // namespace plotting

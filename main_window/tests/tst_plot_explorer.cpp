@@ -10,6 +10,8 @@
 
 #include <clocale>
 
+using plotting::Command;
+
 using Feature = PlotExplorer::Feature;
 using Move = PlotExplorer::Move;
 

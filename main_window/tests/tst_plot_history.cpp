@@ -14,6 +14,8 @@
 
 #include <malloc.h>
 
+using plotting::Command;
+
 namespace {
 
 QString step(const Command &command)
@@ -55,7 +57,7 @@ struct Plot {
     void run(const Command &command)
     {
         const PlotRecord before = record;
-        const bool drew = PlotHistory::draw(surface, command);
+        const bool drew = plotting::run(surface, command);
         record.add(command, surface.state());
         history.commandRan(command, before, record, drew);
     }

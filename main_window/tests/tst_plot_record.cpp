@@ -8,6 +8,8 @@
 #include <climits>
 #include <functional>
 
+using plotting::Command;
+
 namespace {
 
 using Commands = std::function<void(PlotRecord &)>;
@@ -143,3 +145,4 @@ void TestPlotRecord::keepsTheNewestEntriesAndCountsTheRest()
 
 QTEST_APPLESS_MAIN(TestPlotRecord)
 #include "tst_plot_record.moc"
+

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+using plotting::Command;
+
 namespace {
 
 constexpr int Rate = ToneGenerator::SampleRate;

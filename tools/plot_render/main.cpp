@@ -166,8 +166,8 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv);
 
     plotting::PlotSurface surface(QGuiApplication::palette());
-    for (const plot_render::Step &step : parsed.steps)
-        step.form->draw(surface, step.arguments);
+    for (const plotting::Command &step : parsed.steps)
+        plotting::run(surface, step);
 
     QByteArray png;
     QBuffer buffer(&png);

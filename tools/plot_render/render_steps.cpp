@@ -3,8 +3,6 @@
 
 #include "render_steps.h"
 
-#include "axes_and_clearing.h"
-#include "curves.h"
 #include "plot_geometry.h"
 
 #include <algorithm>
@@ -24,17 +22,14 @@ constexpr Range F1Ranges[] = {Frequency};
 constexpr Range F2Ranges[] = {Frequency, Phase};
 constexpr Range ResultRanges[] = {Frequency, Frequency, Phase};
 
+using plotting::Command;
+
 constexpr StepForm StepForms[] = {
-    {"f1", "f1 FREQUENCY", F1Ranges,
-     [](plotting::PlotSurface &surface, const Arguments &a) { plotting::drawF1Curve(surface, a[0]); }},
-    {"f2", "f2 FREQUENCY PHASE", F2Ranges,
-     [](plotting::PlotSurface &surface, const Arguments &a) { plotting::drawF2Curve(surface, a[0], a[1]); }},
-    {"res", "res F1 F2 PHASE", ResultRanges,
-     [](plotting::PlotSurface &surface, const Arguments &a) {
-         plotting::drawResultCurve(surface, a[0], a[1], a[2]);
-     }},
-    {"axes", "axes", {}, [](plotting::PlotSurface &surface, const Arguments &) { plotting::drawAxes(surface); }},
-    {"clear", "clear", {}, [](plotting::PlotSurface &surface, const Arguments &) { plotting::clearPlot(surface); }},
+    {"f1", "f1 FREQUENCY", F1Ranges, [](const Arguments &a) { return Command::f1Curve(a[0]); }},
+    {"f2", "f2 FREQUENCY PHASE", F2Ranges, [](const Arguments &a) { return Command::f2Curve(a[0], a[1]); }},
+    {"res", "res F1 F2 PHASE", ResultRanges, [](const Arguments &a) { return Command::sumCurve(a[0], a[1], a[2]); }},
+    {"axes", "axes", {}, [](const Arguments &) { return Command::axes(); }},
+    {"clear", "clear", {}, [](const Arguments &) { return Command::clearing(); }},
 };
 
 std::vector<std::string_view> words(std::string_view text)
@@ -109,7 +104,7 @@ ParsedSteps parseSteps(const std::vector<std::string_view> &arguments)
             parsed.error = failure(index, argument, "expected '" + std::string(form->usage) + "'");
             return parsed;
         }
-        Step step{&*form, {}};
+        Arguments numbers{};
         for (std::size_t k = 0; k < form->ranges.size(); ++k) {
             const std::string_view word = parts[k + 1];
             const std::optional<int> number = wholeNumber(word);
@@ -118,9 +113,9 @@ ParsedSteps parseSteps(const std::vector<std::string_view> &arguments)
                 parsed.error = failure(index, argument, "'" + std::string(word) + "' is not " + rangeText(range));
                 return parsed;
             }
-            step.arguments[k] = *number;
+            numbers[k] = *number;
         }
-        parsed.steps.push_back(step);
+        parsed.steps.push_back(form->command(numbers));
     }
     return parsed;
 }

@@ -4,14 +4,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace plotting {
-class PlotSurface;
-}
+#include "command.h"
 
 namespace plot_render {
 
@@ -25,21 +24,16 @@ inline constexpr std::size_t MaxArguments = 3;
 using Arguments = std::array<int, MaxArguments>;
 
 // One kind of step: its word, what its arguments are called and may be,
-// and what it draws.
+// and the command it is.
 struct StepForm {
     std::string_view name;
     std::string_view usage;
     std::span<const Range> ranges;
-    void (*draw)(plotting::PlotSurface &surface, const Arguments &arguments);
-};
-
-struct Step {
-    const StepForm *form;
-    Arguments arguments;
+    plotting::Command (*command)(const Arguments &arguments);
 };
 
 struct ParsedSteps {
-    std::vector<Step> steps;
+    std::vector<plotting::Command> steps;
     // Empty when every step was understood; else one line naming the step.
     std::string error;
 };
