@@ -332,10 +332,13 @@ void PictureKeeper::replaceFileBrowser(QPrintDialog &dialog, QLineEdit &fileName
     own->setAccessibleName(browser->accessibleName().isEmpty() ? QStringLiteral("Vybrať súbor")
                                                                : browser->accessibleName());
     own->setEnabled(browser->isEnabled());
-    if (!layout->replaceWidget(browser, own)) {
+    // The layout hands back the item that held Qt's button.
+    QLayoutItem *replaced = layout->replaceWidget(browser, own);
+    if (!replaced) {
         delete own;
         return;
     }
+    delete replaced;
     browser->hide();
     // On and off as the one it replaces, which Qt still switches.
     browser->installEventFilter(new EnabledMirror(browser, own));
