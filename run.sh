@@ -9,4 +9,4 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh --app
 cmake --preset app >/dev/null
 cmake --build --preset app
-exec build-app/main_window/vlnoplet "$@"
+exec build-app/window/vlnoplet "$@"

@@ -129,16 +129,16 @@ void checkReadBack(Reader &input)
     std::int32_t value;
     std::memcpy(&value, &bits, sizeof value);
     const std::string text = spelled(value, input.byte());
-    const std::optional<std::int32_t> read = main_window::parseFieldNumber(text);
+    const std::optional<std::int32_t> read = fields::parseFieldNumber(text);
     if (!read || *read != value)
         fail(text, "does not read back as the value it spells");
 
     // Anything after the number makes it no number at all.
     const std::string tail = input.rest();
     if (!tail.empty() && !isHexDigit(tail.front())) {
-        if (main_window::parseFieldNumber(text + tail))
+        if (fields::parseFieldNumber(text + tail))
             fail(text + tail, "reads as a number despite what follows it");
-        if (main_window::readFieldValue(text + tail, 7) != 7)
+        if (fields::readFieldValue(text + tail, 7) != 7)
             fail(text + tail, "does not read as the minimum");
     }
 }
@@ -150,10 +150,10 @@ void checkOutOfRange(Reader &input)
     // 2^31 + excess is past the largest value; its negative, minus one, past the smallest.
     const std::uint64_t magnitude = (std::uint64_t(1) << 31) + excess + (negative ? 1 : 0);
     const std::string text = (negative ? "-" : "") + std::to_string(magnitude);
-    if (main_window::parseFieldNumber(text))
+    if (fields::parseFieldNumber(text))
         fail(text, "reads as a number though it does not fit 32 bits");
     const std::string longHex = "$1" + std::string(8, '0');
-    if (main_window::parseFieldNumber(longHex))
+    if (fields::parseFieldNumber(longHex))
         fail(longHex, "nine hex digits read as a number");
 }
 
@@ -165,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     switch (input.byte() % 3) {
     case 0: {
         const std::string text = input.rest();
-        if (main_window::parseFieldNumber(text) != expectedNumber(text))
+        if (fields::parseFieldNumber(text) != expectedNumber(text))
             fail(text, "reads differently from the rules");
         break;
     }

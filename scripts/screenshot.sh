@@ -16,7 +16,7 @@ trap 'kill "$program_pid" "$xvfb_pid" 2>/dev/null || true' EXIT
 export DISPLAY=$display
 sleep 1
 
-build/main_window/vlnoplet &
+build/window/vlnoplet &
 program_pid=$!
 window=""
 for _ in $(seq 50); do
@@ -33,7 +33,7 @@ centre() {
   /usr/bin/python3 -c 'import json, sys
 for c in json.load(open(sys.argv[1])):
     if c["name"] == sys.argv[2]:
-        print(c["x"] + c["width"] // 2, c["y"] + c["height"] // 2)' main_window/tests/controls.json "$1"
+        print(c["x"] + c["width"] // 2, c["y"] + c["height"] // 2)' window/tests/controls.json "$1"
 }
 click() { read -r x y < <(centre "$1"); xdotool mousemove --window "$window" "$x" "$y" click 1; sleep 0.2; }
 set_field() { click "$1"; xdotool key --window "$window" ctrl+a; xdotool type --window "$window" "$2"; sleep 0.2; }

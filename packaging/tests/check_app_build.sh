@@ -27,7 +27,7 @@ for tool in REUSE PDFIMAGES benchmark_DIR Qt6Test_DIR; do
   ! grep -q "^$tool:" "$work/CMakeCache.txt" || fail "configuring without the tests looked for $tool"
 done
 targets=$(ninja -C "$work" -t targets all | cut -d: -f1)
-grep -qx "main_window/vlnoplet" <<<"$targets" || fail "no program to build"
+grep -qx "window/vlnoplet" <<<"$targets" || fail "no program to build"
 grep -qx "tools/plot_render/plot-render" <<<"$targets" || fail "no plot-render to build"
 ! grep -E "(^|/)(tst_[a-z_]+|plot-bench)$" <<<"$targets" || fail "test or benchmark targets without the tests"
 echo "the program alone: $(grep -c '\.o$' <<<"$targets") objects"

@@ -7,8 +7,8 @@
 
 #include <string>
 
-using main_window::parseFieldNumber;
-using main_window::readFieldValue;
+using fields::parseFieldNumber;
+using fields::readFieldValue;
 
 class TestFieldText : public QObject {
     Q_OBJECT

@@ -101,7 +101,7 @@ int SpinEdit::maximum() const
 
 int SpinEdit::value() const
 {
-    return main_window::readFieldValue(text().toStdString(), minValue_);
+    return fields::readFieldValue(text().toStdString(), minValue_);
 }
 
 void SpinEdit::setValue(int value)
@@ -208,7 +208,7 @@ void SpinEdit::commitRange()
 {
     if (!isBounded())
         return;
-    const std::optional<std::int32_t> number = main_window::parseFieldNumber(text().toStdString());
+    const std::optional<std::int32_t> number = fields::parseFieldNumber(text().toStdString());
     if (number && limited(*number) != *number) {
         setValue(*number);
         emit boundSet(limited(*number));

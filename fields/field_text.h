@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-namespace main_window {
+namespace fields {
 
 // The whole number a field's text spells: leading spaces, an optional sign,
 // then decimal digits, or "$" and one to eight hexadecimal digits taken as a
@@ -18,4 +18,4 @@ std::optional<std::int32_t> parseFieldNumber(std::string_view text);
 // What a field delivers: its number, or `minValue` when the text is not one.
 std::int32_t readFieldValue(std::string_view text, std::int32_t minValue);
 
-} // namespace main_window
+} // namespace fields

@@ -8,6 +8,7 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QMediaDevices>
 
 #include <algorithm>
 #include <cmath>

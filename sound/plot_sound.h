@@ -6,13 +6,13 @@
 #include "sound_server.h"
 #include "tone_generator.h"
 
-#include <QMediaDevices>
 #include <QObject>
 #include <QTimer>
 
 #include <optional>
 
 class QAudioSink;
+class QMediaDevices;
 
 // Sounds the plot through the desktop's sound server: the audio graph of a
 // curve, a short note at each cursor step, the curve's own sound. The sink

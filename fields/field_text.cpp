@@ -5,7 +5,7 @@
 
 #include <limits>
 
-namespace main_window {
+namespace fields {
 
 namespace {
 
@@ -85,4 +85,4 @@ std::int32_t readFieldValue(std::string_view text, std::int32_t minValue)
     return parseFieldNumber(text).value_or(minValue);
 }
 
-} // namespace main_window
+} // namespace fields
