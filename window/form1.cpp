@@ -375,7 +375,7 @@ void TForm1::togglePresentation()
         closePresentation();
         return;
     }
-    presentation_ = new PresentationView(*PlotCanvas, record_);
+    presentation_ = new PresentationView(*PlotCanvas, session_.record());
     presentation_->setFont(font());
     connect(presentation_, &PresentationView::closeRequested, this, &TForm1::closePresentation);
     connect(presentation_, &PresentationView::keyHanded, this, &TForm1::takeKey);
@@ -494,25 +494,26 @@ void TForm1::drawn(const QString &said)
     Image1->update();
     if (presentation_)
         presentation_->update();
-    undoAction_->setEnabled(history_->canUndo());
-    redoAction_->setEnabled(history_->canRedo());
+    undoAction_->setEnabled(session_.canUndo());
+    redoAction_->setEnabled(session_.canRedo());
     // A screen reader reads the whole of it at the plot, and hears the new
     // entry wherever the focus is.
-    const QString description = QString::fromStdString(record_.sentence());
+    const QString description = QString::fromStdString(session_.record().sentence());
     Image1->setAccessibleDescription(description);
     if (!said.isEmpty()) {
         announcer_->announce(said);
         return;
     }
-    const std::string entry = record_.lastEntry();
+    const std::string entry = session_.record().lastEntry();
     announcer_->announce(entry.empty() ? description : QString::fromStdString(entry));
 }
 
 void TForm1::FormCreate()
 {
     PlotCanvas = &Image1->canvas();
-    keeper_ = new PictureKeeper(this, *PlotCanvas, record_);
-    history_.emplace(*PlotCanvas);
+    keeper_ = new PictureKeeper(this, *PlotCanvas, session_.record());
+    session_.bind(*PlotCanvas);
+    connect(&session_, &PlotSession::done, this, &TForm1::done);
     sound_ = new PlotSound(this);
     connect(sound_, &PlotSound::availabilityChanged, this, &TForm1::soundAvailable);
     connect(sound_, &PlotSound::ended, this, &TForm1::soundEnded);
@@ -523,64 +524,62 @@ void TForm1::FormCreate()
     });
     announcer_ = new accessibility::Announcer(this);
     connect(keeper_, &PictureKeeper::announced, announcer_, &accessibility::Announcer::announce);
-    Image1->setAccessibleDescription(QString::fromStdString(record_.sentence()));
+    Image1->setAccessibleDescription(QString::fromStdString(session_.record().sentence()));
 }
 
 void TForm1::F1Click()
 {
     commitFields();
-    run(Command::f1Curve(ff1->value()));
+    session_.run(Command::f1Curve(ff1->value()));
 }
 
 void TForm1::sinusClick()
 {
     commitFields();
-    run(Command::f2Curve(ff2->value(), faza->value()));
+    session_.run(Command::f2Curve(ff2->value(), faza->value()));
 }
 
 void TForm1::VysledokClick()
 {
     commitFields();
-    run(Command::sumCurve(ff1->value(), ff2->value(), faza->value()));
+    session_.run(Command::sumCurve(ff1->value(), ff2->value(), faza->value()));
 }
 
 void TForm1::suradniceClick()
 {
-    run(Command::axes());
+    session_.run(Command::axes());
 }
 
 void TForm1::zmazatClick()
 {
-    run(Command::clearing());
+    session_.run(Command::clearing());
 }
 
-void TForm1::run(const Command &command)
+void TForm1::done(PlotSession::Change change, const Command &command)
 {
-    const PlotRecord before = record_;
-    const bool drew = plotting::run(*PlotCanvas, command);
-    record_.add(command, PlotCanvas->state());
-    history_->commandRan(command, before, record_, drew);
-    drawn();
+    switch (change) {
+    case PlotSession::Change::Ran:
+        drawn();
+        return;
+    case PlotSession::Change::Undone:
+        drawn(QStringLiteral("Späť: ") + commandWords(command));
+        return;
+    case PlotSession::Change::Redone:
+        drawn(QStringLiteral("Znova: ") + commandWords(command));
+        return;
+    }
 }
 
 void TForm1::undo()
 {
-    if (!history_->canUndo()) {
+    if (!session_.undo())
         announcer_->announce(QStringLiteral("Nie je čo vrátiť"));
-        return;
-    }
-    const std::optional<Command> undone = history_->undo(*PlotCanvas, record_);
-    drawn(QStringLiteral("Späť: ") + commandWords(*undone));
 }
 
 void TForm1::redo()
 {
-    if (!history_->canRedo()) {
+    if (!session_.redo())
         announcer_->announce(QStringLiteral("Nie je čo zopakovať"));
-        return;
-    }
-    const std::optional<Command> redone = history_->redo(*PlotCanvas, record_);
-    drawn(QStringLiteral("Znova: ") + commandWords(*redone));
 }
 
 QString TForm1::commandWords(const Command &command) const

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "plot_explorer.h"
-#include "plot_history.h"
-#include "plot_record.h"
+#include "plot_session.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -44,7 +43,7 @@ public:
     ~TForm1() override;
 
     // What the plot shows, as each command left it.
-    const PlotRecord &record() const { return record_; }
+    const PlotRecord &record() const { return session_.record(); }
     PictureKeeper &keeper() const { return *keeper_; }
 
     // The controls, one member each, bound from the control table.
@@ -108,14 +107,15 @@ private:
     void soundStep();
     void soundAvailable(bool available);
     void soundEnded(std::optional<int> degree);
-    void run(const plotting::Command &command);
+    void done(PlotSession::Change change, const plotting::Command &command);
     QString commandWords(const plotting::Command &command) const;
     void drawn(const QString &said = {});
 
     // The plot's canvas, bound once the controls exist.
     plotting::PlotSurface *PlotCanvas = nullptr;
-    PlotRecord record_;
-    PlotExplorer explorer_{record_};
+    // Commands, the record and undo.
+    PlotSession session_;
+    PlotExplorer explorer_{session_.record()};
     // The control that had the focus before the plot took it.
     QPointer<QWidget> beforePlot_;
     QMetaObject::Connection focusWatch_;
@@ -130,7 +130,6 @@ private:
     QAction *presentAction_ = nullptr;
     QShortcut *presentationEscape_ = nullptr;
     QAction *redoAction_ = nullptr;
-    std::optional<PlotHistory> history_;
     QList<QAction *> soundActions_;
     // Which of the two plays, so that its key again stops it.
     enum class Playing { Nothing, Curve, OwnSound };

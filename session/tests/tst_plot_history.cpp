@@ -4,7 +4,7 @@
 // Undo and redo of whole commands: after each undo the picture is the one
 // plot-render draws for the steps that remain, pixel for pixel, and the
 // record says what they are; redo brings each step back.
-#include "plot_history.h"
+#include "plot_session.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -49,18 +49,14 @@ QImage rendered(const QList<Command> &commands)
     return QImage(out).convertToFormat(QImage::Format_RGB32);
 }
 
+// A plot surface with the session that runs the commands on it.
 struct Plot {
     plotting::PlotSurface surface{QGuiApplication::palette()};
-    PlotRecord record;
-    PlotHistory history{surface};
+    PlotSession session;
 
-    void run(const Command &command)
-    {
-        const PlotRecord before = record;
-        const bool drew = plotting::run(surface, command);
-        record.add(command, surface.state());
-        history.commandRan(command, before, record, drew);
-    }
+    Plot() { session.bind(surface); }
+    void run(const Command &command) { session.run(command); }
+    const PlotRecord &record() const { return session.record(); }
 };
 
 qint64 heapInUse()
@@ -105,28 +101,28 @@ void TestPlotHistory::undoReturnsThePictureAndTheRecord()
 {
     QFETCH(QList<Command>, commands);
     Plot plot;
-    std::vector<std::string> sentences{plot.record.sentence()};
+    std::vector<std::string> sentences{plot.record().sentence()};
     for (const Command &command : commands) {
         plot.run(command);
-        sentences.push_back(plot.record.sentence());
+        sentences.push_back(plot.record().sentence());
     }
     // Back, step by step, checked against the steps that remain; the
     // picture is compared at a few points of a long walk, to keep it short.
     for (qsizetype left = commands.size(); left > 0; --left) {
-        const std::optional<Command> undone = plot.history.undo(plot.surface, plot.record);
+        const std::optional<Command> undone = plot.session.undo();
         QVERIFY(undone);
         QCOMPARE(*undone, commands[left - 1]);
-        QCOMPARE(plot.record.sentence(), sentences[std::size_t(left - 1)]);
+        QCOMPARE(plot.record().sentence(), sentences[std::size_t(left - 1)]);
         if (commands.size() < 10 || left % 20 == 1)
             QCOMPARE(plot.surface.image(), rendered(commands.mid(0, left - 1)));
     }
-    QVERIFY(!plot.history.canUndo());
+    QVERIFY(!plot.session.canUndo());
     // And forward again.
     for (qsizetype done = 1; done <= commands.size(); ++done) {
-        QCOMPARE(*plot.history.redo(plot.surface, plot.record), commands[done - 1]);
-        QCOMPARE(plot.record.sentence(), sentences[std::size_t(done)]);
+        QCOMPARE(*plot.session.redo(), commands[done - 1]);
+        QCOMPARE(plot.record().sentence(), sentences[std::size_t(done)]);
     }
-    QVERIFY(!plot.history.canRedo());
+    QVERIFY(!plot.session.canRedo());
     QCOMPARE(plot.surface.image(), rendered(commands));
 }
 
@@ -134,15 +130,15 @@ void TestPlotHistory::commandsThatChangeNothingAreNoStep()
 {
     Plot plot;
     plot.run(Command::clearing()); // an empty plot cleared
-    QVERIFY(!plot.history.canUndo());
+    QVERIFY(!plot.session.canUndo());
     plot.run(Command::f1Curve(4));
     plot.run(Command::f1Curve(4)); // the same again
     plot.run(Command::axes());
     plot.run(Command::axes());
-    QVERIFY(plot.history.undo(plot.surface, plot.record));
-    QVERIFY(plot.history.undo(plot.surface, plot.record));
-    QVERIFY(!plot.history.canUndo());
-    QCOMPARE(plot.record.sentence(), std::string("Graf je prázdny."));
+    QVERIFY(plot.session.undo());
+    QVERIFY(plot.session.undo());
+    QVERIFY(!plot.session.canUndo());
+    QCOMPARE(plot.record().sentence(), std::string("Graf je prázdny."));
 }
 
 void TestPlotHistory::aNewCommandDropsWhatWasUndone()
@@ -150,10 +146,10 @@ void TestPlotHistory::aNewCommandDropsWhatWasUndone()
     Plot plot;
     plot.run(Command::f1Curve(2));
     plot.run(Command::f1Curve(3));
-    plot.history.undo(plot.surface, plot.record);
-    QVERIFY(plot.history.canRedo());
+    plot.session.undo();
+    QVERIFY(plot.session.canRedo());
     plot.run(Command::axes());
-    QVERIFY(!plot.history.canRedo());
+    QVERIFY(!plot.session.canRedo());
     QCOMPARE(plot.surface.image(), rendered({Command::f1Curve(2), Command::axes()}));
 }
 
@@ -167,7 +163,7 @@ void TestPlotHistory::fiftyStepsCostLittle()
     const qint64 grown = heapInUse() - before;
     qInfo("50 steps hold %lld KiB", grown / 1024);
     QVERIFY2(grown < 10 * 1024 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(grown / 1024)));
-    QVERIFY(plot.history.canUndo());
+    QVERIFY(plot.session.canUndo());
 }
 
 void TestPlotHistory::undoKeepsExactlyAHundredSteps()
@@ -178,11 +174,11 @@ void TestPlotHistory::undoKeepsExactlyAHundredSteps()
     for (int i = 0; i <= 100; ++i)
         plot.run(Command::f2Curve(1 + i % 20, i));
     int undone = 0;
-    while (plot.history.undo(plot.surface, plot.record))
+    while (plot.session.undo())
         ++undone;
     QCOMPARE(undone, 100);
-    QVERIFY(!plot.history.canUndo());
-    QCOMPARE(QString::fromStdString(plot.record.sentence()), QStringLiteral("Graf: F2 (frekvencia 1, fáza 0°)."));
+    QVERIFY(!plot.session.canUndo());
+    QCOMPARE(QString::fromStdString(plot.record().sentence()), QStringLiteral("Graf: F2 (frekvencia 1, fáza 0°)."));
     QCOMPARE(plot.surface.image(), rendered({Command::f2Curve(1, 0)}));
 }
 
