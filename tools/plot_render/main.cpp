@@ -6,9 +6,10 @@
 #include "render_steps.h"
 
 #include "file_saving.h"
+#include "picture_output.h"
+#include "plot_record.h"
 #include "plot_surface.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -80,9 +82,12 @@ int refuse(const std::string &message)
     return UsageError;
 }
 
-bool endsWithPng(std::string_view name)
+// PNG in any case of letters, as the window saves it; no extension is
+// refused here, where nothing is asked.
+bool endsWithPng(const QString &name)
 {
-    return name.size() > 4 && name.substr(name.size() - 4) == ".png";
+    const std::optional<QString> png = picture_output::pngFileName(name);
+    return png && *png == name;
 }
 
 std::string refusalReason(file_saving::Target target)
@@ -145,7 +150,7 @@ int main(int argc, char **argv)
     if (words.isEmpty())
         return refuse("no output file given (usage: plot-render [--] OUT.png [STEP]...)");
     const std::string out = words.front().toStdString();
-    if (!endsWithPng(out))
+    if (!endsWithPng(words.front()))
         return refuse("'" + printable(out) + "' does not end in .png: only PNG is written");
 
     std::vector<std::string> stepTexts;
@@ -166,13 +171,19 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv);
 
     plotting::PlotSurface surface(QGuiApplication::palette());
-    for (const plotting::Command &step : parsed.steps)
+    PlotRecord record;
+    for (const plotting::Command &step : parsed.steps) {
         plotting::run(surface, step);
+        record.add(step, surface.state());
+    }
 
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    surface.image().save(&buffer, "PNG");
+    // Written as the window saves it: with the description of what it shows.
+    const QByteArray png =
+        picture_output::pngBytes(surface.image(), QString::fromStdString(record.sentence()));
+    if (png.isEmpty()) {
+        std::fprintf(stderr, "plot-render: the picture could not be made\n");
+        return WriteError;
+    }
     const file_saving::Outcome outcome = file_saving::saveWhole(png, words.front());
     if (!outcome.saved()) {
         const std::string reason = outcome.refused != file_saving::Target::Nothing

@@ -90,6 +90,11 @@ void TestPlotRender::drawsEveryStepInOrder()
     const QImage written(out);
     QCOMPARE(written.size(), QSize(613, 509));
     QCOMPARE(written.convertToFormat(QImage::Format_RGB32), expected.image());
+    // With its description, as the window saves it: what the record says
+    // since the last clearing.
+    QCOMPARE(written.text(QStringLiteral("Description")),
+             QStringLiteral("Graf: F1 (frekvencia 1); súčet (frekvencie 20 a 1, fáza 2147483647°); súradnicové osi."));
+    QCOMPARE(written.text(QStringLiteral("Software")), QStringLiteral("Vlnoplet kmitov 1.0.0"));
 }
 
 void TestPlotRender::rejectsBadSteps_data()
@@ -155,6 +160,8 @@ void TestPlotRender::commandLine_data()
     QTest::newRow("no name") << QStringList{} << 2 << QString() << QStringLiteral("no output file") << QString();
     QTest::newRow("only --") << QStringList{"--"} << 2 << QString() << QStringLiteral("no output file")
                              << QString();
+    QTest::newRow(".PNG as the window takes it") << QStringList{"GRAF.PNG", "f1 1"} << 0 << QString() << QString()
+                                                 << QStringLiteral("GRAF.PNG");
     QTest::newRow("not .png") << QStringList{"graf.jpg", "f1 1"} << 2 << QString()
                               << QStringLiteral("'graf.jpg' does not end in .png") << QString();
     QTest::newRow("no extension") << QStringList{"graf"} << 2 << QString()
