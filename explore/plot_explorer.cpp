@@ -130,12 +130,7 @@ std::string PlotExplorer::facts(const Command &curve)
 
 std::string PlotExplorer::curveCount(std::size_t count)
 {
-    const char *word = "kriviek";
-    if (count == 1)
-        word = "krivka";
-    else if (count >= 2 && count <= 4)
-        word = "krivky";
-    return std::to_string(count) + " " + word;
+    return PlotRecord::counted(count, "krivka", "krivky", "kriviek");
 }
 
 std::vector<Command> PlotExplorer::curves() const

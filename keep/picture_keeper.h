@@ -36,8 +36,6 @@ public:
     void save();
     void print();
 
-    // The dialog or message shown now, if any.
-    QDialog *openDialog() const { return open_; }
 
 signals:
     // A dialog is about to be shown and waits for an answer; emitted before

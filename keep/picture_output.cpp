@@ -3,6 +3,8 @@
 
 #include "picture_output.h"
 
+#include "design_font.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
@@ -60,7 +62,7 @@ bool drawPage(QPagedPaintDevice &device, const QImage &image, const QString &cap
         return false;
     const QRect printable = painter.viewport();
     const int dotsPerInch = device.logicalDpiX();
-    const double dotsPerPixel = double(dotsPerInch) / DesignDotsPerInch;
+    const double dotsPerPixel = double(dotsPerInch) / plotting::DesignDotsPerInch;
     const double scale = std::min(dotsPerPixel, double(printable.width()) / image.width());
     // Exact, not rounded to device dots, so the plot is exactly 613 / 96
     // inches wide.
@@ -79,7 +81,7 @@ bool drawPage(QPagedPaintDevice &device, const QImage &image, const QString &cap
     // The window's face is sized in screen pixels; on paper it keeps its size
     // at the design density.
     if (font.pixelSize() > 0)
-        captionFont.setPointSizeF(font.pixelSize() * PointsPerInch / DesignDotsPerInch);
+        captionFont.setPointSizeF(font.pixelSize() * plotting::PointsPerInch / plotting::DesignDotsPerInch);
     painter.setFont(captionFont);
     painter.setPen(Qt::black);
     const int gap = dotsPerInch / CaptionGapPerInch;

@@ -33,10 +33,8 @@ QMimeData *imageWithText(const QImage &image, const QString &description);
 
 // Each surface pixel becomes a block this many pixels square in print.
 inline constexpr int PrintEnlargement = 4;
-// The window's design density: the plot prints at 613 / 96 inches wide.
-inline constexpr int DesignDotsPerInch = 96;
-// Type is measured in points, 72 to the inch.
-inline constexpr double PointsPerInch = 72.0;
+// The plot prints at the window's design density (plotting's
+// DesignDotsPerInch): 613 / 96 inches wide.
 // The caption stands this far below the picture: a sixth of an inch.
 inline constexpr int CaptionGapPerInch = 6;
 

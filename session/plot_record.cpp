@@ -14,16 +14,21 @@ std::string phaseText(int phase)
 
 } // namespace
 
-std::string PlotRecord::leftOutText(std::size_t count)
+std::string PlotRecord::counted(std::size_t count, const char *one, const char *few, const char *many)
 {
     // From 5 on, and for every number past 20 written as one word
     // ("dvadsaťjeden"), the genitive plural.
-    const char *words = "starších príkazov vynechaných";
+    const char *words = many;
     if (count == 1)
-        words = "starší príkaz vynechaný";
+        words = one;
     else if (count >= 2 && count <= 4)
-        words = "staršie príkazy vynechané";
+        words = few;
     return std::to_string(count) + " " + words;
+}
+
+std::string PlotRecord::leftOutText(std::size_t count)
+{
+    return counted(count, "starší príkaz vynechaný", "staršie príkazy vynechané", "starších príkazov vynechaných");
 }
 
 std::string PlotRecord::words(const Command &command)

@@ -43,6 +43,9 @@ public:
     static std::string words(const plotting::Command &command);
     // "1 starší príkaz vynechaný", "3 staršie príkazy vynechané".
     static std::string leftOutText(std::size_t count);
+    // A number with the words Slovak gives it: `one` for 1, `few` for 2 to
+    // 4, `many` from 5 on and for 0 ("1 krivka", "3 krivky", "5 kriviek").
+    static std::string counted(std::size_t count, const char *one, const char *few, const char *many);
 
 private:
     std::deque<Entry> entries_;

@@ -25,7 +25,6 @@ constexpr int BufferMilliseconds = 80;
 // sound and to end it on time.
 constexpr int FollowMilliseconds = 20;
 constexpr qint64 MicrosecondsPerSecond = 1000000;
-constexpr int BytesPerSample = 2;
 constexpr double TrailingSilenceSeconds = 0.3;
 
 QAudioFormat format()
@@ -111,7 +110,7 @@ void PlotSound::openStream()
     }
     if (!sink_) {
         sink_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), format(), this);
-        const int bytesPerSecond = ToneGenerator::SampleRate * BytesPerSample;
+        const int bytesPerSecond = ToneGenerator::SampleRate * ToneGenerator::BytesPerSample;
         sink_->setBufferSize(bytesPerSecond * BufferMilliseconds / 1000);
         connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
             // A sink that stops on its own (the server went away) is let go.
@@ -139,7 +138,7 @@ void PlotSound::play(const ToneGenerator::Sound &sound)
     // What is heard begins after what the generator has made already: the
     // samples of the sound before, still queued, and its fade.
     startSample_ = generator_.samplesMade() +
-                   (wasSounding ? qint64(ToneGenerator::FadeSeconds * ToneGenerator::SampleRate) : 0);
+                   (wasSounding ? ToneGenerator::FadeSamples : 0);
     sound_ = sound;
     stopping_ = false;
     clock_.start();

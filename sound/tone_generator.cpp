@@ -18,8 +18,6 @@ using plotting::Command;
 namespace {
 
 constexpr double Tau = 2 * std::numbers::pi;
-constexpr qint64 FadeSamples = qint64(ToneGenerator::FadeSeconds * ToneGenerator::SampleRate);
-constexpr int BytesPerSample = 2;
 
 // 0 ... 1 over a fade, shaped as half a cosine.
 double raisedCosine(double fraction)
@@ -67,7 +65,6 @@ void ToneGenerator::play(const Sound &sound)
         return;
     }
     current_ = sound;
-    soundStart_ = made_;
     position_ = 0;
     fadeFrom_.reset();
     markFrom_.reset();

@@ -19,7 +19,10 @@ class ToneGenerator : public QIODevice {
 
 public:
     static constexpr int SampleRate = 48000;
+    // Mono, 16 bits a sample.
+    static constexpr int BytesPerSample = 2;
     static constexpr double FadeSeconds = 0.010;
+    static constexpr qint64 FadeSamples = qint64(FadeSeconds * SampleRate);
     // A curve as pitch: 440 Hz at 0, an octave per amplitude, 200° a second.
     static constexpr double GraphBaseHertz = 440;
     static constexpr double GraphDegreesPerSecond = 200;
@@ -68,9 +71,7 @@ public:
     // Samples made so far, and where the sound playing now began among them.
     qint64 samplesMade() const { return made_; }
     // Counts again from 0, as a sink starting a new stream does.
-    void restartCount() { made_ = 0; soundStart_ = 0; }
-    qint64 soundStart() const { return soundStart_; }
-    std::optional<Sound> current() const { return current_; }
+    void restartCount() { made_ = 0; }
 
     // The next `count` samples, full scale 1, as the sink would get them.
     void render(float *samples, qint64 count);
@@ -89,7 +90,6 @@ private:
     std::optional<Sound> current_;
     std::optional<Sound> pending_;
     qint64 made_ = 0;
-    qint64 soundStart_ = 0;
     // Samples into the current sound; where its fade-out began, if it did.
     qint64 position_ = 0;
     std::optional<qint64> fadeFrom_;

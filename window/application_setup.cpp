@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double PointsPerInch = 72.0;
-constexpr double DesignDotsPerInch = 96.0;
 
 } // namespace
 
@@ -28,9 +26,9 @@ ApplicationSetup::ApplicationSetup()
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/vlnoplet"));
 
-    hasQtTranslation_ = qtTranslation_.load(QLocale(QLocale::Slovak), QStringLiteral("qtbase"), QStringLiteral("_"),
+    const bool hasQtTranslation = qtTranslation_.load(QLocale(QLocale::Slovak), QStringLiteral("qtbase"), QStringLiteral("_"),
                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (hasQtTranslation_)
+    if (hasQtTranslation)
         QCoreApplication::installTranslator(&qtTranslation_);
     // What Qt's own catalogue leaves in English (the platform themes' button
     // texts, paper names, some print options), built into the program.
@@ -45,7 +43,7 @@ ApplicationSetup::ApplicationSetup()
     // theirs is given in points: the window's 11 pixels at the design
     // density of 96 per inch.
     QFont face = plotting::designFont(plotting::Smoothing::Antialiased);
-    face.setPointSizeF(face.pixelSize() * PointsPerInch / DesignDotsPerInch);
+    face.setPointSizeF(face.pixelSize() * plotting::PointsPerInch / plotting::DesignDotsPerInch);
     QApplication::setFont(face);
     QToolTip::setFont(face);
 }

@@ -19,10 +19,8 @@ public:
     ApplicationSetup &operator=(const ApplicationSetup &) = delete;
 
     // Whether Qt's Slovak translation was found (it is optional).
-    bool hasQtTranslation() const { return hasQtTranslation_; }
 
 private:
     QTranslator qtTranslation_;
     QTranslator extraTranslation_;
-    bool hasQtTranslation_ = false;
 };

@@ -87,7 +87,6 @@ public:
     // The plot's sounds, from the explorer's cursor and selected curve.
     void playCurve();
     void playOwnSound();
-    PlotSound &sound() const { return *sound_; }
 
 protected:
     void showEvent(QShowEvent *event) override;

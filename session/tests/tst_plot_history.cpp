@@ -5,6 +5,7 @@
 // plot-render draws for the steps that remain, pixel for pixel, and the
 // record says what they are; redo brings each step back.
 #include "plot_session.h"
+#include "rendered_by_tool.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -18,36 +19,7 @@ using plotting::Command;
 
 namespace {
 
-QString step(const Command &command)
-{
-    switch (command.kind) {
-    case Command::Kind::F1:
-        return QStringLiteral("f1 %1").arg(command.f1);
-    case Command::Kind::F2:
-        return QStringLiteral("f2 %1 %2").arg(command.f2).arg(command.phase);
-    case Command::Kind::Sum:
-        return QStringLiteral("res %1 %2 %3").arg(command.f1).arg(command.f2).arg(command.phase);
-    case Command::Kind::Axes:
-        return QStringLiteral("axes");
-    case Command::Kind::Clearing:
-        break;
-    }
-    return QStringLiteral("clear");
-}
-
-// plot-render's picture of these steps on a fresh plot.
-QImage rendered(const QList<Command> &commands)
-{
-    QTemporaryDir folder;
-    const QString out = folder.filePath(QStringLiteral("plot.png"));
-    QStringList arguments{out};
-    for (const Command &command : commands)
-        arguments << step(command);
-    QProcess tool;
-    tool.start(QStringLiteral(PLOT_RENDER_PATH), arguments);
-    tool.waitForFinished(30000);
-    return QImage(out).convertToFormat(QImage::Format_RGB32);
-}
+using rendered_by_tool::rendered;
 
 // A plot surface with the session that runs the commands on it.
 struct Plot {

@@ -8,6 +8,7 @@
 // stroke with the same ink wherever it is, digits included.
 #include "form1.h"
 #include "plot_view.h"
+#include "rendered_by_tool.h"
 #include "window_support.h"
 
 #include "plot_geometry.h"
@@ -91,21 +92,7 @@ QList<Stroke> strokes(const QImage &surface)
     return found;
 }
 
-QImage rendered(const QStringList &steps)
-{
-    QTemporaryDir folder;
-    const QString out = folder.filePath(QStringLiteral("plot.png"));
-    QProcess tool;
-    // The reference: plot-render on an unscaled screen.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral(PLOT_RENDER_PATH), QStringList{out} + steps);
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
-        qWarning("plot-render: %s", tool.readAllStandardError().constData());
-    return QImage(out).convertToFormat(QImage::Format_RGB32);
-}
+using rendered_by_tool::rendered;
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "picture_output.h"
 #include "plot_view.h"
 #include "spin_edit.h"
+#include "rendered_by_tool.h"
 #include "window_support.h"
 
 #include "plot_surface.h"
@@ -91,15 +92,11 @@ struct Window : window_support::Window {
 };
 
 // plot-render's picture of the same steps.
-QImage renderedByTheTool(const Drawing &drawing, const QString &path)
+QImage renderedByTheTool(const Drawing &drawing)
 {
-    QProcess tool;
-    tool.start(qEnvironmentVariable("PLOT_RENDER", QStringLiteral(PLOT_RENDER_PATH)),
-               {path, QStringLiteral("f1 %1").arg(drawing.f1), QStringLiteral("f2 %1 %2").arg(drawing.f2).arg(drawing.phase),
-                QStringLiteral("res %1 %2 %3").arg(drawing.f1).arg(drawing.f2).arg(drawing.phase),
-                QStringLiteral("axes")});
-    tool.waitForFinished();
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
+    using plotting::Command;
+    return rendered_by_tool::rendered({Command::f1Curve(drawing.f1), Command::f2Curve(drawing.f2, drawing.phase),
+                                       Command::sumCurve(drawing.f1, drawing.f2, drawing.phase), Command::axes()});
 }
 
 // Every file below the folder, with its size and time, to tell that nothing
@@ -318,9 +315,10 @@ void TestKeepPicture::savingWritesThePictureWithItsDescription()
     QCOMPARE(reader.text(QStringLiteral("Software")), QStringLiteral("Vlnoplet kmitov 1.0.0"));
     const QImage saved = reader.read().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(saved, window.picture());
-    QCOMPARE(saved, renderedByTheTool(drawing, folder.filePath(QStringLiteral("tool.png"))));
+    QCOMPARE(saved, renderedByTheTool(drawing));
     // Nothing else is left in the folder.
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{written});
 }
 
 void TestKeepPicture::savingAnotherFormatIsRefused()

@@ -44,7 +44,7 @@ void TestPlayingReadout::theReadoutGoesWithTheSound()
     PlotView *plot = window.plot();
     QTest::keyClick(window.button("F1"), Qt::Key_F6);
     QTRY_VERIFY(plot->hasFocus());
-    PlotSound &sound = window.form->sound();
+    PlotSound &sound = *window.form->findChild<PlotSound *>();
     QTRY_VERIFY_WITH_TIMEOUT(sound.available(), 5000);
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(plot, Qt::Key_Right);
