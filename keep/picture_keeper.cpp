@@ -97,6 +97,21 @@ private:
     QMimeDatabase mimeTypes_;
 };
 
+// A file dialog for a name to write to, opened at `proposed`: Qt's own
+// (Slovak and in the window's face on every desktop), whose list is made
+// when the desktop's is turned down, so its icons are given after that,
+// and only then is it taken to the folder (it is made in the home, whose
+// files a read cannot hold up).
+void askForAName(QFileDialog &dialog, NameOnlyIconProvider &icons, const QString &proposed)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(QFileInfo(proposed).path());
+    dialog.selectFile(QFileInfo(proposed).fileName());
+}
+
 // Keeps a widget on and off with another one.
 class EnabledMirror : public QObject {
 public:
@@ -220,17 +235,11 @@ void PictureKeeper::save()
         return;
     QString proposed = lastSaved_.isEmpty() ? QDir(startFolder()).filePath(DefaultName) : lastSaved_;
     for (;;) {
-        QFileDialog dialog(window_, SaveTitle, QFileInfo(proposed).path(), QStringLiteral("Obrázky PNG (*.png)"));
+        QFileDialog dialog(window_, SaveTitle, QDir::homePath(), QStringLiteral("Obrázky PNG (*.png)"));
         dialog.setObjectName(QStringLiteral("saveDialog"));
-        // Qt's own dialog: Slovak and in the window's face on every desktop.
-        // Its list is made when this is set, so the icons come after.
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
         NameOnlyIconProvider icons;
-        dialog.setIconProvider(&icons);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
+        askForAName(dialog, icons, proposed);
         dialog.setDefaultSuffix(QStringLiteral("png"));
-        dialog.selectFile(QFileInfo(proposed).fileName());
         run(dialog);
         if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
@@ -343,15 +352,12 @@ void PictureKeeper::replaceFileBrowser(QPrintDialog &dialog, QLineEdit &fileName
     // On and off as the one it replaces, which Qt still switches.
     browser->installEventFilter(new EnabledMirror(browser, own));
     connect(own, &QToolButton::clicked, &dialog, [this, &dialog, &fileName] {
-        QFileDialog files(&dialog, QStringLiteral("Tlačiť do súboru"), QFileInfo(fileName.text()).path());
+        QFileDialog files(&dialog, QStringLiteral("Tlačiť do súboru"), QDir::homePath());
         files.setObjectName(QStringLiteral("printFileDialog"));
-        files.setOption(QFileDialog::DontUseNativeDialog);
         NameOnlyIconProvider icons;
-        files.setIconProvider(&icons);
+        askForAName(files, icons, fileName.text());
+        // The print dialog asks before replacing, as it does for a name typed.
         files.setOption(QFileDialog::DontConfirmOverwrite);
-        files.setAcceptMode(QFileDialog::AcceptSave);
-        files.setFileMode(QFileDialog::AnyFile);
-        files.selectFile(QFileInfo(fileName.text()).fileName());
         run(files);
         if (files.result() == QDialog::Accepted && !files.selectedFiles().isEmpty())
             fileName.setText(QDir::toNativeSeparators(files.selectedFiles().constFirst()));
