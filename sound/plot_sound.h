@@ -27,6 +27,8 @@ public:
 
     bool available() const { return available_; }
     bool playing() const;
+    // Whether a sound of `kind` plays (and is not fading out).
+    bool playing(ToneGenerator::Sound::Kind kind) const { return playing() && sound_->kind == kind; }
 
     void playAudioGraph(const plotting::Command &curve, int fromDegree);
     void playNote(double value);

@@ -299,39 +299,37 @@ void TForm1::soundAvailable(bool available)
         soundOnMove_->setChecked(true);
 }
 
-std::optional<Command> TForm1::curveToPlay(Playing kind)
-{
-    // The same key again stops it.
-    if (playing_ == kind) {
-        sound_->stop();
-        return std::nullopt;
-    }
-    const std::optional<Command> curve = explorer_.selected();
-    if (!curve)
-        announcer_->announce(QStringLiteral("Graf je prázdny."));
-    return curve;
-}
-
 void TForm1::playCurve()
 {
-    const std::optional<Command> curve = curveToPlay(Playing::Curve);
-    if (!curve)
-        return;
     // From the cursor to the end, the cursor going with what is heard.
-    playing_ = Playing::Curve;
-    sound_->playAudioGraph(*curve, explorer_.cursor());
+    playSound(ToneGenerator::Sound::Kind::AudioGraph);
 }
 
 void TForm1::playOwnSound()
 {
-    const std::optional<Command> curve = curveToPlay(Playing::OwnSound);
-    if (!curve)
+    playSound(ToneGenerator::Sound::Kind::OwnSound);
+}
+
+void TForm1::playSound(ToneGenerator::Sound::Kind kind)
+{
+    // The same key again stops it.
+    if (sound_->playing(kind)) {
+        sound_->stop();
         return;
+    }
+    const std::optional<Command> curve = explorer_.selected();
+    if (!curve) {
+        announcer_->announce(QStringLiteral("Graf je prázdny."));
+        return;
+    }
+    if (kind == ToneGenerator::Sound::Kind::AudioGraph) {
+        sound_->playAudioGraph(*curve, explorer_.cursor());
+        return;
+    }
     if (PlotExplorer::isZeroEverywhere(*curve)) {
         announcer_->announce(QStringLiteral("súčet je nulový"));
         return;
     }
-    playing_ = Playing::OwnSound;
     sound_->playOwnSound(*curve, explorer_.cursor());
 }
 
@@ -339,7 +337,6 @@ void TForm1::soundStep()
 {
     if (!soundOnMove_->isChecked() || !sound_->available())
         return;
-    playing_ = Playing::Nothing;
     if (explorer_.stayedAtEnd()) {
         sound_->playBoop();
         return;
@@ -350,10 +347,8 @@ void TForm1::soundStep()
 
 void TForm1::soundEnded(std::optional<int> degree)
 {
-    const Playing was = playing_;
-    playing_ = Playing::Nothing;
     // The screen reader hears where the audio graph stopped.
-    if (was == Playing::Curve && degree) {
+    if (degree) {
         explorer_.setCursor(*degree);
         const QString reading = QString::fromStdString(explorer_.at(*degree));
         Image1->showReading(reading);

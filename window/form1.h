@@ -5,6 +5,7 @@
 
 #include "plot_explorer.h"
 #include "plot_session.h"
+#include "tone_generator.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -103,6 +104,7 @@ private:
     void leavePlot();
     void rememberFocus(QWidget *old, QWidget *now);
     void commitFields();
+    void playSound(ToneGenerator::Sound::Kind kind);
     void soundStep();
     void soundAvailable(bool available);
     void soundEnded(std::optional<int> degree);
@@ -130,12 +132,6 @@ private:
     QShortcut *presentationEscape_ = nullptr;
     QAction *redoAction_ = nullptr;
     QList<QAction *> soundActions_;
-    // Which of the two plays, so that its key again stops it.
-    enum class Playing { Nothing, Curve, OwnSound };
-    Playing playing_ = Playing::Nothing;
-    // The selected curve to play, or none: nothing selected (said), or the
-    // same sound playing (stopped).
-    std::optional<plotting::Command> curveToPlay(Playing kind);
     ButtonKeys *buttonKeys_ = nullptr;
     accessibility::Announcer *announcer_ = nullptr;
     bool iconRequested_ = false;
