@@ -12,7 +12,7 @@
 #include "plot_history.h"
 #include "plot_sound.h"
 #include "plot_view.h"
-#include "presentation_view.h"
+#include "presenter.h"
 #include "spin_edit.h"
 
 #include <QAction>
@@ -151,7 +151,7 @@ TForm1::~TForm1()
     // fields and the application call back into it as it does.
     hide();
     // It shows this window's surface and record.
-    delete presentation_;
+    delete presenter_;
     disconnect(focusWatch_);
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         disconnect(child, nullptr, this, nullptr);
@@ -273,6 +273,10 @@ void TForm1::createPlotActions()
     redoAction_->setEnabled(false);
     // Checked while the plot is presented; choosing it again ends that.
     presentAction_->setCheckable(true);
+    connect(presenter_, &Presenter::presentingChanged, this, [this](bool presenting) {
+        presentAction_->setChecked(presenting);
+        presentationEscape_->setEnabled(presenting);
+    });
     // While the plot is presented Escape closes the presentation, after a
     // sound that plays.
     presentationEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -366,40 +370,12 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::togglePresentation()
 {
-    if (presentation_) {
-        closePresentation();
-        return;
-    }
-    presentation_ = new PresentationView(*PlotCanvas, session_.record());
-    presentation_->setFont(font());
-    connect(presentation_, &PresentationView::closeRequested, this, &TForm1::closePresentation);
-    connect(presentation_, &PresentationView::keyHanded, this, &TForm1::takeKey);
-    // Closed some other way (the desktop's own keys): the entry and Escape
-    // follow.
-    connect(presentation_, &QObject::destroyed, this, [this, view = presentation_.data()] {
-        if (!presentation_ || presentation_ == view) {
-            presentAction_->setChecked(false);
-            presentationEscape_->setEnabled(false);
-        }
-    });
-    presentation_->present(PresentationView::screenBeside(this));
-    presentationEscape_->setEnabled(true);
-    presentAction_->setChecked(true);
+    presenter_->toggle();
 }
 
 void TForm1::closePresentation()
 {
-    presentAction_->setChecked(false);
-    if (!presentation_)
-        return;
-    presentationEscape_->setEnabled(false);
-    presentation_->close();
-    presentation_ = nullptr;
-    // Back to the window, whose focused control keeps the focus.
-    if (isVisible()) {
-        raise();
-        activateWindow();
-    }
+    presenter_->close();
 }
 
 void TForm1::takeKey(QKeyEvent *event)
@@ -487,8 +463,7 @@ void TForm1::drawn(const QString &said)
     sound_->stop();
     explorer_.recordChanged();
     Image1->update();
-    if (presentation_)
-        presentation_->update();
+    presenter_->update();
     undoAction_->setEnabled(session_.canUndo());
     redoAction_->setEnabled(session_.canRedo());
     // A screen reader reads the whole of it at the plot, and hears the new
@@ -509,6 +484,8 @@ void TForm1::FormCreate()
     keeper_ = new PictureKeeper(this, *PlotCanvas, session_.record());
     session_.bind(*PlotCanvas);
     connect(&session_, &PlotSession::done, this, &TForm1::done);
+    presenter_ = new Presenter(this, *PlotCanvas, session_.record());
+    connect(presenter_, &Presenter::keyHanded, this, &TForm1::takeKey);
     sound_ = new PlotSound(this);
     connect(sound_, &PlotSound::availabilityChanged, this, &TForm1::soundAvailable);
     connect(sound_, &PlotSound::ended, this, &TForm1::soundEnded);

@@ -24,7 +24,7 @@ class ButtonKeys;
 class PictureKeeper;
 class PlotSound;
 class PlotView;
-class PresentationView;
+class Presenter;
 class QShortcut;
 class SpinEdit;
 
@@ -127,7 +127,7 @@ private:
     QAction *soundOnMove_ = nullptr;
     bool soundOnMoveChosen_ = false;
     QAction *undoAction_ = nullptr;
-    QPointer<PresentationView> presentation_;
+    Presenter *presenter_ = nullptr;
     QAction *presentAction_ = nullptr;
     QShortcut *presentationEscape_ = nullptr;
     QAction *redoAction_ = nullptr;
