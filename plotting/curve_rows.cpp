@@ -40,18 +40,13 @@ private:
     std::int64_t angle_;
 };
 
-double sinOfDegrees(int reducedDegrees)
-{
-    return sineOfDegrees(reducedDegrees);
-}
-
 // One oscillation of `frequency` about `axis`, starting `phase` degrees in.
 CurveRows oscillationRows(int axis, int frequency, int phase)
 {
     CurveRows rows{};
     AngleWalk angle(frequency, phase);
     for (int &row : rows)
-        row = rowOf(axis, sinOfDegrees(angle.next()));
+        row = rowOf(axis, sineWithinTurn(angle.next()));
     return rows;
 }
 
@@ -73,8 +68,8 @@ CurveRows resultCurveRows(int f1, int f2, int phase)
     AngleWalk first(f1, 0);
     AngleWalk second(f2, phase);
     for (int &row : rows) {
-        const double firstSine = sinOfDegrees(first.next());
-        row = rowOf(ResultAxis, firstSine, sinOfDegrees(second.next()));
+        const double firstSine = sineWithinTurn(first.next());
+        row = rowOf(ResultAxis, firstSine, sineWithinTurn(second.next()));
     }
     return rows;
 }

@@ -43,6 +43,11 @@ double sineOfDegrees(std::int64_t degrees)
     return SineOfDegree[std::size_t(withinTurn(degrees))];
 }
 
+double sineWithinTurn(int degrees)
+{
+    return SineOfDegree[std::size_t(degrees)];
+}
+
 double valueAt(const Command &curve, int degree)
 {
     const std::int64_t x = degree;

@@ -22,8 +22,10 @@ inline constexpr int LastDegree = SampleCount - 1;
 std::int64_t withinTurn(std::int64_t degrees);
 
 // The sine of a whole number of degrees, from the table the curves are
-// drawn with.
+// drawn with; of degrees already within one turn (0 ... 359), looked up
+// without reducing them again.
 double sineOfDegrees(std::int64_t degrees);
+double sineWithinTurn(int degrees);
 
 // A curve's height above its axis at `degree`, in amplitudes (F1 and F2 in
 // -1 ... 1, the sum in -2 ... 2); 0 for what is no curve.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace plotting {
@@ -49,7 +50,9 @@ namespace {
 
 LabelInks &inksOf(const QFont &face)
 {
-    static QHash<QString, LabelInks> faces;
+    // A map, whose entries stay where they are as others are added: each
+    // surface keeps a pointer to its face's.
+    static std::map<QString, LabelInks> faces;
     return faces[face.key()];
 }
 

@@ -9,7 +9,6 @@
 #include "design_font.h"
 #include "form_controls.h"
 #include "picture_keeper.h"
-#include "plot_history.h"
 #include "plot_sound.h"
 #include "plot_view.h"
 #include "presenter.h"

@@ -84,8 +84,8 @@ void TestFileSaving::savesOnlyToFilesAndKeepsTheEarlierOne_data()
     QTest::newRow("a link to a folder") << "link to folder" << false << Target::Directory << QString();
     QTest::newRow("a link to a pipe") << "link to fifo" << false << Target::Fifo << QString();
     QTest::newRow("a link to a socket") << "link to socket" << false << Target::Socket << QString();
-    QTest::newRow("a link to a device like /dev/full") << "link to full" << false << Target::Device << QString();
-    QTest::newRow("a link to a device like /dev/null") << "link to null" << false << Target::Device << QString();
+    QTest::newRow("a link to a full device node of the test's own") << "link to full" << false << Target::Device << QString();
+    QTest::newRow("a link to a null device node of the test's own") << "link to null" << false << Target::Device << QString();
     QTest::newRow("a device node") << "device" << false << Target::Device << QString();
     QTest::newRow("a missing folder") << "missing" << false << Target::Nothing
                                       << QStringLiteral("Súbor alebo priečinok neexistuje");

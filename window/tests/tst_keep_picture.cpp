@@ -437,7 +437,7 @@ void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile_data()
         << "busy" << QStringLiteral("Zariadenie alebo prostriedok je zaneprázdnený");
     QTest::newRow("a pipe (FIFO)") << "fifo" << QStringLiteral("je to rúra (FIFO), nie súbor");
     QTest::newRow("a socket") << "socket" << QStringLiteral("je to soket, nie súbor");
-    QTest::newRow("a link to a device like /dev/full") << "device" << QStringLiteral("je to zariadenie, nie súbor");
+    QTest::newRow("a link to a full device node of the test's own") << "device" << QStringLiteral("je to zariadenie, nie súbor");
 }
 
 void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile()
@@ -540,7 +540,7 @@ void TestKeepPicture::thePrintDialogTurnsAwayPipesAndDevices_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("a pipe (FIFO)") << "fifo" << QStringLiteral("je to rúra (FIFO), nie súbor");
     QTest::newRow("a socket") << "socket" << QStringLiteral("je to soket, nie súbor");
-    QTest::newRow("a link to a device like /dev/full") << "device" << QStringLiteral("je to zariadenie, nie súbor");
+    QTest::newRow("a link to a full device node of the test's own") << "device" << QStringLiteral("je to zariadenie, nie súbor");
 }
 
 void TestKeepPicture::thePrintDialogTurnsAwayPipesAndDevices()

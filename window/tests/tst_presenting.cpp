@@ -79,6 +79,17 @@ QString announced(const TForm1 &form)
     return form.findChild<QWidget *>(QStringLiteral("announcer"))->accessibleName();
 }
 
+// The window shown and active; without a window manager it asks for the
+// focus itself.
+bool showActive(TForm1 &form)
+{
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return false;
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
 void click(TForm1 &form, const char *name)
 {
     auto *button = window_support::child<QPushButton>(form, name);
@@ -104,11 +115,7 @@ void TestPresenting::theClassSeesThePlot()
 
     QCursor::setPos(QPoint(0, 0));
     TForm1 form;
-    form.show();
-    // No window manager: the window asks for the focus itself.
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(showActive(form));
     click(form, "F1");
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused);
@@ -202,10 +209,7 @@ void TestPresenting::theClassSeesThePlot()
 void TestPresenting::presentingNeverTakesTheKeyboard()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(showActive(form));
     click(form, "F1");
     click(form, "suradnice");
     auto *f1 = window_support::child<QPushButton>(form, "F1");

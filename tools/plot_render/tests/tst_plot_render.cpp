@@ -236,7 +236,7 @@ void TestPlotRender::writesOnlyToFilesAndKeepsTheEarlierOne_data()
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("reason");
     QTest::newRow("a pipe (FIFO)") << "fifo" << "it is a FIFO, not a file";
-    QTest::newRow("a link to a device like /dev/full") << "link to full" << "it is a device, not a file";
+    QTest::newRow("a link to a full device node of the test's own") << "link to full" << "it is a device, not a file";
     QTest::newRow("a folder named like a picture") << "folder" << "it is a directory";
     QTest::newRow("a full file system") << "full" << QString();
     QTest::newRow("4 KiB free") << "nearly" << QString();
