@@ -23,7 +23,6 @@ SineTable makeSineTable()
     return table;
 }
 
-const SineTable SineOfDegree = makeSineTable();
 
 // Values closer than this are the same value.
 constexpr double Same = 1e-9;
@@ -31,6 +30,8 @@ constexpr double Same = 1e-9;
 constexpr double ReadsZero = 0.005;
 
 } // namespace
+
+const SineTable SineOfWholeDegrees = makeSineTable();
 
 std::int64_t withinTurn(std::int64_t degrees)
 {
@@ -40,12 +41,7 @@ std::int64_t withinTurn(std::int64_t degrees)
 
 double sineOfDegrees(std::int64_t degrees)
 {
-    return SineOfDegree[std::size_t(withinTurn(degrees))];
-}
-
-double sineWithinTurn(int degrees)
-{
-    return SineOfDegree[std::size_t(degrees)];
+    return sineWithinTurn(int(withinTurn(degrees)));
 }
 
 double valueAt(const Command &curve, int degree)
@@ -78,17 +74,6 @@ int axisOf(Command::Kind kind)
         break;
     }
     return ResultAxis;
-}
-
-int rowOf(int axis, double sine)
-{
-    return roundHalfEven(axis - Amplitude * sine);
-}
-
-int rowOf(int axis, double firstSine, double secondSine)
-{
-    // The first oscillation about the axis, then the second from there.
-    return roundHalfEven((axis - Amplitude * firstSine) - Amplitude * secondSine);
 }
 
 int rowAt(const Command &curve, int degree)

@@ -5,6 +5,7 @@
 
 #include "command.h"
 #include "plot_geometry.h"
+#include "rounding.h"
 
 #include <array>
 #include <cstdint>
@@ -25,7 +26,11 @@ std::int64_t withinTurn(std::int64_t degrees);
 // drawn with; of degrees already within one turn (0 ... 359), looked up
 // without reducing them again.
 double sineOfDegrees(std::int64_t degrees);
-double sineWithinTurn(int degrees);
+extern const std::array<double, DegreesPerTurn> SineOfWholeDegrees;
+inline double sineWithinTurn(int degrees)
+{
+    return SineOfWholeDegrees[std::size_t(degrees)];
+}
 
 // A curve's height above its axis at `degree`, in amplitudes (F1 and F2 in
 // -1 ... 1, the sum in -2 ... 2); 0 for what is no curve.
@@ -38,9 +43,17 @@ int axisOf(Command::Kind kind);
 int rowAt(const Command &curve, int degree);
 
 // The row of one oscillation of height `sine` about `axis`, and of the sum
-// of two: the rounding every curve is drawn with.
-int rowOf(int axis, double sine);
-int rowOf(int axis, double firstSine, double secondSine);
+// of two: the rounding every curve is drawn with (inline: every sample of
+// every curve passes here).
+inline int rowOf(int axis, double sine)
+{
+    return roundHalfEven(axis - Amplitude * sine);
+}
+inline int rowOf(int axis, double firstSine, double secondSine)
+{
+    // The first oscillation about the axis, then the second from there.
+    return roundHalfEven((axis - Amplitude * firstSine) - Amplitude * secondSine);
+}
 
 // What stands at a whole degree of a curve: the first degree of a peak or
 // a trough above or below both neighbours (never an end), or a zero (where
