@@ -5,13 +5,16 @@
 
 #include "oscillation.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include "sound_output.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 using plotting::Command;
 
@@ -27,16 +30,49 @@ constexpr int FollowMilliseconds = 20;
 constexpr qint64 MicrosecondsPerSecond = 1000000;
 constexpr double TrailingSilenceSeconds = 0.3;
 
-QAudioFormat format()
+QStringList &extraFolders()
 {
-    QAudioFormat format;
-    format.setSampleRate(ToneGenerator::SampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
+    static QStringList folders;
+    return folders;
+}
+
+// The module, loaded once for the whole process and never unloaded: the
+// outputs it made run its code.
+SoundOutputModule *module = nullptr;
+
+SoundOutputModule *outputModule(QString *why)
+{
+    if (module)
+        return module;
+    const QString program = QCoreApplication::applicationDirPath();
+    QStringList folders{program, QDir(program).filePath(QStringLiteral(VLNOPLET_SOUND_OUTPUT_FOLDER))};
+    folders += extraFolders();
+    for (const QString &folder : folders) {
+        const QString path = QDir(folder).filePath(QStringLiteral(VLNOPLET_SOUND_OUTPUT_FILE));
+        if (!QFileInfo(path).isFile())
+            continue;
+        QPluginLoader loader(path);
+        module = qobject_cast<SoundOutputModule *>(loader.instance());
+        if (!module)
+            *why = loader.errorString();
+        return module;
+    }
+    *why = QStringLiteral("%1 is in none of %2")
+               .arg(QStringLiteral(VLNOPLET_SOUND_OUTPUT_FILE), folders.join(QStringLiteral(", ")));
+    return nullptr;
 }
 
 } // namespace
+
+void PlotSound::lookAlsoIn(const QString &folder)
+{
+    extraFolders() << folder;
+}
+
+bool PlotSound::outputLoaded()
+{
+    return module != nullptr;
+}
 
 PlotSound::PlotSound(QObject *parent)
     : QObject(parent)
@@ -46,23 +82,49 @@ PlotSound::PlotSound(QObject *parent)
     generator_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     clock_.setInterval(FollowMilliseconds);
     connect(&clock_, &QTimer::timeout, this, &PlotSound::follow);
-    // Qt's multimedia is untouched until a server has answered.
+    // The output is untouched until a server has answered.
     connect(&serverWatch_, &sound_server::Watch::changed, this, &PlotSound::serverChanged);
 }
 
-void PlotSound::serverChanged(bool answering)
+void PlotSound::serverChanged(bool)
 {
-    if (answering && !devices_) {
-        devices_ = new QMediaDevices(this);
-        connect(devices_, &QMediaDevices::audioOutputsChanged, this, &PlotSound::checkOutputs);
-    }
     checkOutputs();
+}
+
+bool PlotSound::loadOutput()
+{
+    if (output_)
+        return true;
+    if (outputMissing_)
+        return false;
+    QString why;
+    SoundOutputModule *module = outputModule(&why);
+    if (!module) {
+        // Installed without its module: said once, and the sound stays off.
+        std::fprintf(stderr, "vlnoplet: %s\n", qPrintable(why));
+        outputMissing_ = true;
+        checkOutputs();
+        return false;
+    }
+    const int bytesPerSecond = ToneGenerator::SampleRate * ToneGenerator::BytesPerSample;
+    output_ = module->makeOutput(ToneGenerator::SampleRate, 1, bytesPerSecond * BufferMilliseconds / 1000);
+    output_->outputsChanged = [this] { checkOutputs(); };
+    output_->broke = [this] {
+        // A stream that stops on its own (the server went away) is let go.
+        clock_.stop();
+        if (sound_) {
+            sound_.reset();
+            emit ended(std::nullopt);
+        }
+    };
+    checkOutputs();
+    return available_;
 }
 
 PlotSound::~PlotSound()
 {
-    if (sink_)
-        sink_->stop();
+    if (output_)
+        output_->stop();
 }
 
 void PlotSound::letGoOfTheSink()
@@ -71,20 +133,18 @@ void PlotSound::letGoOfTheSink()
     const bool sounding = sound_.has_value();
     sound_.reset();
     stopping_ = false;
-    if (sink_) {
-        sink_->stop();
-        delete sink_;
-        sink_ = nullptr;
-    }
+    if (output_)
+        output_->stop();
     if (sounding)
         emit ended(std::nullopt);
 }
 
 void PlotSound::checkOutputs()
 {
-    // Playable while the server answers and Qt has an output on it.
-    const bool now = serverWatch_.answering() && devices_ && !QMediaDevices::defaultAudioOutput().isNull();
-    if (!now && sink_) {
+    // Playable while the server answers and, once the output is loaded, it
+    // has a device on it.
+    const bool now = serverWatch_.answering() && !outputMissing_ && (!output_ || output_->hasOutput());
+    if (!now && output_ && output_->streaming()) {
         // The server went away or stopped answering: the sink cannot play
         // on.
         letGoOfTheSink();
@@ -102,35 +162,16 @@ bool PlotSound::playing() const
 
 void PlotSound::openStream()
 {
-    // A stopped stream is not started again (Qt's PulseAudio stream may then
-    // stay silent): each run of sounds gets a sink of its own.
-    if (sink_ && sink_->state() == QAudio::StoppedState) {
-        delete sink_;
-        sink_ = nullptr;
-    }
-    if (!sink_) {
-        sink_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), format(), this);
-        const int bytesPerSecond = ToneGenerator::SampleRate * ToneGenerator::BytesPerSample;
-        sink_->setBufferSize(bytesPerSecond * BufferMilliseconds / 1000);
-        connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            // A sink that stops on its own (the server went away) is let go.
-            if (state == QAudio::StoppedState && sink_ && sink_->error() != QAudio::NoError) {
-                clock_.stop();
-                sound_.reset();
-                emit ended(std::nullopt);
-            }
-        });
-    }
-    if (sink_->state() == QAudio::StoppedState) {
-        // A new stream: the sink counts its played time from here.
+    if (!output_->streaming()) {
+        // A new stream: its played time counts from here.
         generator_.restartCount();
-        sink_->start(&generator_);
+        output_->start(&generator_);
     }
 }
 
 void PlotSound::play(const ToneGenerator::Sound &sound)
 {
-    if (!available_)
+    if (!available_ || !loadOutput())
         return;
     const bool wasSounding = generator_.sounding();
     generator_.play(sound);
@@ -146,11 +187,11 @@ void PlotSound::play(const ToneGenerator::Sound &sound)
 
 double PlotSound::heardSeconds() const
 {
-    if (!sink_)
+    if (!output_)
         return 0;
-    // The sink's processed time is the stream's playing time (PulseAudio's
-    // stream time: what is heard now), counted from the stream's start.
-    const qint64 played = sink_->processedUSecs() * ToneGenerator::SampleRate / MicrosecondsPerSecond;
+    // The stream's playing time (what is heard now), counted from the
+    // stream's start.
+    const qint64 played = output_->playedMicroseconds() * ToneGenerator::SampleRate / MicrosecondsPerSecond;
     return double(played - startSample_) / ToneGenerator::SampleRate;
 }
 
@@ -182,8 +223,8 @@ void PlotSound::follow()
     stopping_ = false;
     // A new stream starts at once, where one kept open would queue a new
     // sound behind its silence: it is closed when its sound has been heard.
-    if (sink_ && !generator_.sounding())
-        sink_->stop();
+    if (output_ && !generator_.sounding())
+        output_->stop();
     emit ended(degree);
 }
 

@@ -9,15 +9,16 @@
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
-class QAudioSink;
-class QMediaDevices;
+class SoundOutput;
 
 // Sounds the plot through the desktop's sound server: the audio graph of a
-// curve, a short note at each cursor step, the curve's own sound. The sink
-// is made on first use; without a sound server nothing is made and
-// nothing is printed, and a server that appears later is taken up.
+// curve, a short note at each cursor step, the curve's own sound. The
+// output module is loaded and the stream made on first use; without a
+// sound server nothing is loaded and nothing is printed, and a server that
+// appears later is taken up.
 class PlotSound : public QObject {
     Q_OBJECT
 
@@ -41,6 +42,12 @@ public:
     // The degree the audio graph has reached in what was heard.
     std::optional<int> heardDegree() const;
 
+    // The output module is looked for beside the program, then in the
+    // program's own library folder; a test adds the folder it was built in.
+    static void lookAlsoIn(const QString &folder);
+    // Whether the output module has been loaded in this process.
+    static bool outputLoaded();
+
 signals:
     void availabilityChanged(bool available);
     // The audio graph is heard at this degree now.
@@ -50,6 +57,7 @@ signals:
 
 private:
     void play(const ToneGenerator::Sound &sound);
+    bool loadOutput();
     void openStream();
     void serverChanged(bool answering);
     void checkOutputs();
@@ -57,11 +65,11 @@ private:
     void follow();
     double heardSeconds() const;
 
-    // Made once a sound server answers (see sound_server.h).
-    QMediaDevices *devices_ = nullptr;
     sound_server::Watch serverWatch_;
     ToneGenerator generator_;
-    QAudioSink *sink_ = nullptr;
+    // Made on the first sound, once a server answers (see sound_server.h).
+    std::unique_ptr<SoundOutput> output_;
+    bool outputMissing_ = false;
     QTimer clock_;
     bool available_ = false;
     // Where the sound playing began, in samples the sink has played.

@@ -5,6 +5,7 @@
 
 #include "form1.h"
 #include "pixel_facts.h"
+#include "plot_sound.h"
 #include "plot_view.h"
 #include "spin_edit.h"
 
@@ -29,6 +30,14 @@
 // Helpers the window tests share: finding a control, where a field's arrows
 // are, turning the wheel, and what the screen really shows.
 namespace window_support {
+
+// A test program is not where the window's program is: it finds the sound
+// output module where the build put it.
+inline void findSoundOutputInTheBuild()
+{
+    PlotSound::lookAlsoIn(QStringLiteral(VLNOPLET_BUILT_SOUND_OUTPUT));
+}
+Q_COREAPP_STARTUP_FUNCTION(findSoundOutputInTheBuild)
 
 // One control of the window as the tests expect it (controls.json, which
 // the screen-reader check reads too).
