@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// startup-compare PROBE [RUNS]: runs the probe alternately as "bare" and
-// "form", timing each from launch to its first painted window and taking its
-// peak memory, and prints the medians and their ratios.
+// startup-compare BARE FORM [RUNS]: runs the two probes alternately, timing
+// each from launch to its first painted window and taking its peak memory,
+// and prints the medians and their ratios.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,7 +23,7 @@ struct Sample {
     long peakKiB;
 };
 
-bool runOnce(const char *probe, const char *variant, Sample &sample)
+bool runOnce(const char *probe, Sample &sample)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -34,7 +34,7 @@ bool runOnce(const char *probe, const char *variant, Sample &sample)
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
-        execl(probe, probe, variant, static_cast<char *>(nullptr));
+        execl(probe, probe, static_cast<char *>(nullptr));
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -64,21 +64,21 @@ T median(std::vector<T> values)
 
 int main(int argc, char **argv)
 {
-    if (argc < 2) {
-        std::fputs("usage: startup-compare PROBE [RUNS]\n", stderr);
+    if (argc < 3) {
+        std::fputs("usage: startup-compare BARE-PROBE FORM-PROBE [RUNS]\n", stderr);
         return 2;
     }
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 20;
     std::vector<double> bareTimes, formTimes;
     std::vector<long> bareMemory, formMemory;
     for (int i = 0; i < runs; ++i) {
-        for (const char *variant : {"bare", "form"}) {
+        for (const bool bare : {true, false}) {
             Sample sample{};
-            if (!runOnce(argv[1], variant, sample)) {
-                std::fprintf(stderr, "startup-compare: the %s probe failed\n", variant);
+            const char *probe = bare ? argv[1] : argv[2];
+            if (!runOnce(probe, sample)) {
+                std::fprintf(stderr, "startup-compare: %s failed\n", probe);
                 return 1;
             }
-            const bool bare = std::strcmp(variant, "bare") == 0;
             (bare ? bareTimes : formTimes).push_back(sample.milliseconds);
             (bare ? bareMemory : formMemory).push_back(sample.peakKiB);
         }

@@ -1,18 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// startup-probe form|bare: starts like the program does, shows either the
-// main window or a bare 750 x 556 window with one label, and exits as soon as
-// the first paint of the window has been handled, writing "painted".
+// startup-probe and bare-probe: the first starts like the program does and
+// shows its window; the second, built alone from Qt Widgets, shows a bare
+// 750 x 556 window with one label. Each exits as soon as the first paint of
+// its window has been handled, writing "painted".
+#ifndef VLNOPLET_BARE_PROBE
+#include "application_setup.h"
 #include "form1.h"
+#endif
 
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
 
 #include <cstdio>
-#include <cstring>
-#include <memory>
 
 namespace {
 
@@ -43,22 +45,17 @@ private:
 
 int main(int argc, char **argv)
 {
-    if (argc != 2 || (std::strcmp(argv[1], "form") != 0 && std::strcmp(argv[1], "bare") != 0)) {
-        std::fputs("usage: startup-probe form|bare\n", stderr);
-        return 2;
-    }
-    const bool bare = std::strcmp(argv[1], "bare") == 0;
     QApplication application(argc, argv);
-    std::unique_ptr<QWidget> window;
-    if (bare) {
-        window = std::make_unique<QWidget>();
-        window->resize(750, 556);
-        new QLabel(QStringLiteral("Vlnoplet kmitov"), window.get());
-    } else {
-        window = std::make_unique<TForm1>();
-    }
+#ifdef VLNOPLET_BARE_PROBE
+    QWidget window;
+    window.resize(750, 556);
+    new QLabel(QStringLiteral("Vlnoplet kmitov"), &window);
+#else
+    const ApplicationSetup setup;
+    TForm1 window;
+#endif
     FirstPaintWatcher watcher;
-    window->installEventFilter(&watcher);
-    window->show();
+    window.installEventFilter(&watcher);
+    window.show();
     return application.exec();
 }

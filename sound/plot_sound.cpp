@@ -29,6 +29,10 @@ constexpr int BufferMilliseconds = 80;
 constexpr int FollowMilliseconds = 20;
 constexpr qint64 MicrosecondsPerSecond = 1000000;
 constexpr double TrailingSilenceSeconds = 0.3;
+// The server is first asked once the window is up: loading the sound
+// library's client and its own libraries would otherwise compete with the
+// window's start.
+constexpr std::chrono::milliseconds FirstAskAfter{300};
 
 QStringList &extraFolders()
 {
@@ -75,7 +79,7 @@ bool PlotSound::outputLoaded()
 }
 
 PlotSound::PlotSound(QObject *parent)
-    : QObject(parent)
+    : QObject(parent), serverWatch_(nullptr, FirstAskAfter)
 {
     // Unbuffered: a buffered device reads 16 KiB (170 ms) ahead, and a
     // stop would be heard only after all of it.

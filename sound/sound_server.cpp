@@ -3,6 +3,7 @@
 
 #include "sound_server.h"
 
+#include <QLibrary>
 #include <QMetaObject>
 #include <QPointer>
 
@@ -16,6 +17,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 namespace sound_server {
 
@@ -32,33 +34,92 @@ constexpr milliseconds RetryAfter{800};
 // The longest the worker sleeps at once, so that it ends soon when asked.
 constexpr milliseconds Slice{100};
 
+// The sound library's client, loaded when the first question is asked
+// rather than linked: the program's start does not wait for it and its
+// dependencies, and where it is missing there is simply no server.
+struct Client {
+    decltype(&pa_mainloop_new) mainloopNew = nullptr;
+    decltype(&pa_mainloop_get_api) mainloopGetApi = nullptr;
+    decltype(&pa_mainloop_prepare) mainloopPrepare = nullptr;
+    decltype(&pa_mainloop_poll) mainloopPoll = nullptr;
+    decltype(&pa_mainloop_dispatch) mainloopDispatch = nullptr;
+    decltype(&pa_mainloop_free) mainloopFree = nullptr;
+    decltype(&pa_context_new) contextNew = nullptr;
+    decltype(&pa_context_connect) contextConnect = nullptr;
+    decltype(&pa_context_get_state) contextGetState = nullptr;
+    decltype(&pa_context_get_server_info) contextGetServerInfo = nullptr;
+    decltype(&pa_context_disconnect) contextDisconnect = nullptr;
+    decltype(&pa_context_unref) contextUnref = nullptr;
+    decltype(&pa_operation_cancel) operationCancel = nullptr;
+    decltype(&pa_operation_unref) operationUnref = nullptr;
+    bool loaded = false;
+};
+
+const Client &client()
+{
+    static const Client loaded = [] {
+        Client c;
+        // Never unloaded: a worker may still be using it as the program ends.
+        QLibrary library(QStringLiteral("pulse"), 0);
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        if (!library.load())
+            return c;
+        bool all = true;
+        const auto take = [&library, &all](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            all = all && function;
+        };
+        take(c.mainloopNew, "pa_mainloop_new");
+        take(c.mainloopGetApi, "pa_mainloop_get_api");
+        take(c.mainloopPrepare, "pa_mainloop_prepare");
+        take(c.mainloopPoll, "pa_mainloop_poll");
+        take(c.mainloopDispatch, "pa_mainloop_dispatch");
+        take(c.mainloopFree, "pa_mainloop_free");
+        take(c.contextNew, "pa_context_new");
+        take(c.contextConnect, "pa_context_connect");
+        take(c.contextGetState, "pa_context_get_state");
+        take(c.contextGetServerInfo, "pa_context_get_server_info");
+        take(c.contextDisconnect, "pa_context_disconnect");
+        take(c.contextUnref, "pa_context_unref");
+        take(c.operationCancel, "pa_operation_cancel");
+        take(c.operationUnref, "pa_operation_unref");
+        c.loaded = all;
+        return c;
+    }();
+    return loaded;
+}
+
 // A connection of the library's own client on a main loop of its own, run
 // only while it is asked something.
 class Connection {
 public:
     Connection()
-        : loop_(pa_mainloop_new())
+        : pa_(client())
     {
-        context_ = pa_context_new(pa_mainloop_get_api(loop_), "Vlnoplet kmitov");
+        if (!pa_.loaded)
+            return;
+        loop_ = pa_.mainloopNew();
+        context_ = loop_ ? pa_.contextNew(pa_.mainloopGetApi(loop_), "Vlnoplet kmitov") : nullptr;
         // Never start a server: only one that runs counts.
-        connected_ = context_ && pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
+        connected_ = context_ && pa_.contextConnect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
     }
     ~Connection()
     {
         if (context_) {
-            pa_context_disconnect(context_);
-            pa_context_unref(context_);
+            pa_.contextDisconnect(context_);
+            pa_.contextUnref(context_);
         }
-        pa_mainloop_free(loop_);
+        if (loop_)
+            pa_.mainloopFree(loop_);
     }
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
     bool failed() const
     {
-        return !connected_ || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
+        return !connected_ || !PA_CONTEXT_IS_GOOD(pa_.contextGetState(context_));
     }
-    bool ready() const { return connected_ && pa_context_get_state(context_) == PA_CONTEXT_READY; }
+    bool ready() const { return connected_ && pa_.contextGetState(context_) == PA_CONTEXT_READY; }
 
     // Runs the loop until `done` or the deadline, a slice at a time, while
     // `going` holds.
@@ -70,8 +131,8 @@ public:
             if (left.count() <= 0)
                 return;
             const auto wait = std::min<std::chrono::microseconds>(left, Slice);
-            if (pa_mainloop_prepare(loop_, int(wait.count())) < 0 || pa_mainloop_poll(loop_) < 0 ||
-                pa_mainloop_dispatch(loop_) < 0)
+            if (pa_.mainloopPrepare(loop_, int(wait.count())) < 0 || pa_.mainloopPoll(loop_) < 0 ||
+                pa_.mainloopDispatch(loop_) < 0)
                 return;
         }
     }
@@ -91,15 +152,15 @@ public:
         if (!ready())
             return false;
         bool replied = false;
-        pa_operation *question = pa_context_get_server_info(
+        pa_operation *question = pa_.contextGetServerInfo(
             context_, [](pa_context *, const pa_server_info *, void *flag) { *static_cast<bool *>(flag) = true; },
             &replied);
         if (!question)
             return false;
         runUntil(Clock::now() + bound, [this, &replied] { return replied || failed(); }, going);
         if (!replied)
-            pa_operation_cancel(question);
-        pa_operation_unref(question);
+            pa_.operationCancel(question);
+        pa_.operationUnref(question);
         return replied && ready();
     }
 
@@ -111,7 +172,8 @@ public:
     }
 
 private:
-    pa_mainloop *loop_;
+    const Client &pa_;
+    pa_mainloop *loop_ = nullptr;
     pa_context *context_ = nullptr;
     bool connected_ = false;
 };
@@ -161,12 +223,13 @@ struct Watch::Shared {
     }
 };
 
-Watch::Watch(QObject *parent)
+Watch::Watch(QObject *parent, milliseconds firstAfter)
     : QObject(parent), shared_(std::make_shared<Shared>())
 {
     shared_->owner = this;
-    std::thread([shared = shared_] {
+    std::thread([shared = shared_, firstAfter] {
         const auto going = [&shared] { return shared->going(); };
+        shared->rest(firstAfter);
         while (going()) {
             Connection connection;
             if (!connection.connect(AnswerBound, going)) {

@@ -9,7 +9,8 @@
 #include <memory>
 
 // Whether the desktop's sound server (PulseAudio, or PipeWire serving its
-// protocol) answers, asked by the sound library's own client, so it is
+// protocol) answers, asked by the sound library's own client (loaded on the
+// first question; where it is missing, no server answers), so it is
 // found exactly where `pactl` finds it (PULSE_SERVER, PULSE_RUNTIME_PATH,
 // client.conf, the user's and the system's sockets). Qt's multimedia is
 // started only once a server has answered: its PulseAudio backend never
@@ -24,7 +25,8 @@ constexpr std::chrono::milliseconds AnswerBound{2000};
 // answers within `bound`. Nothing is started and nothing is printed.
 bool answers(std::chrono::milliseconds bound = AnswerBound);
 
-// Watches off the GUI thread: asks until a server answers, then stays
+// Watches off the GUI thread, from `firstAfter` on: asks until a server
+// answers, then stays
 // connected and asks it now and then, so that one going away (or stopping
 // to answer) is noticed within about two seconds, and one coming back
 // within about three.
@@ -32,7 +34,7 @@ class Watch : public QObject {
     Q_OBJECT
 
 public:
-    explicit Watch(QObject *parent = nullptr);
+    explicit Watch(QObject *parent = nullptr, std::chrono::milliseconds firstAfter = std::chrono::milliseconds(0));
     ~Watch() override;
 
     // The last answer; false until the first one.

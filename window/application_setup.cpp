@@ -11,11 +11,6 @@
 #include <QSettings>
 #include <QToolTip>
 
-namespace {
-
-
-} // namespace
-
 ApplicationSetup::ApplicationSetup()
 {
     // Qt's file dialog writes its history and last folder to the user's
