@@ -10,6 +10,7 @@
 #include "form_controls.h"
 #include "picture_keeper.h"
 #include "plot_sound.h"
+#include "plot_focus.h"
 #include "plot_view.h"
 #include "presenter.h"
 #include "spin_edit.h"
@@ -134,7 +135,6 @@ TForm1::TForm1(QWidget *parent)
     connect(Image1, &PlotView::focusLeft, sound_, &PlotSound::stop);
     connect(Image1, &PlotView::cursorStepped, this, &TForm1::soundStep);
     connect(Image1, &PlotView::soundKeyRefused, this, [this] { announcer_->announce(NoSoundServer); });
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TForm1::rememberFocus);
     for (SpinEdit *field : {ff1, ff2, faza}) {
         connect(field, &SpinEdit::boundSet, this, [this, field](int value) {
             // Heard with its field, not as a bare number.
@@ -151,7 +151,7 @@ TForm1::~TForm1()
     hide();
     // It shows this window's surface and record.
     delete presenter_;
-    disconnect(focusWatch_);
+    delete focusReturn_;
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         disconnect(child, nullptr, this, nullptr);
 }
@@ -195,8 +195,10 @@ void TForm1::orderTabStops()
     std::sort(tabStops.begin(), tabStops.end());
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+    std::vector<QWidget *> stops;
     for (const auto &[order, control] : tabStops)
-        tabStops_.push_back(control);
+        stops.push_back(control);
+    focusReturn_ = new PlotFocusReturn(Image1, std::move(stops), sinus);
 }
 
 void TForm1::connectBuddies()
@@ -409,12 +411,6 @@ void TForm1::explorePlot()
     Image1->setFocus(Qt::ShortcutFocusReason);
 }
 
-void TForm1::rememberFocus(QWidget *old, QWidget *now)
-{
-    if (now == Image1 && old && old != Image1 && old->parentWidget() == this)
-        beforePlot_ = old;
-}
-
 void TForm1::leavePlot()
 {
     // Escape stops a sound first.
@@ -422,24 +418,12 @@ void TForm1::leavePlot()
         sound_->stop();
         return;
     }
-    QWidget *back = beforePlot_ ? beforePlot_.data() : sinus;
-    back->setFocus(Qt::OtherFocusReason);
+    focusReturn_->leave();
 }
 
 bool TForm1::focusNextPrevChild(bool next)
 {
-    // The plot is no tab stop: from it Tab goes on from the control that had
-    // the focus before, as if the plot had never taken it.
-    if (focusWidget() != Image1)
-        return QWidget::focusNextPrevChild(next);
-    const auto stops = std::ptrdiff_t(tabStops_.size());
-    const auto at = std::find(tabStops_.begin(), tabStops_.end(), beforePlot_.data()) - tabStops_.begin();
-    // With none remembered, Tab goes to the first stop, Shift+Tab to the last.
-    std::ptrdiff_t target = next ? 0 : stops - 1;
-    if (at < stops)
-        target = (at + (next ? 1 : stops - 1)) % stops;
-    tabStops_[std::size_t(target)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    return focusReturn_->tab(next) || QWidget::focusNextPrevChild(next);
 }
 
 void TForm1::commitFields()

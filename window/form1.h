@@ -7,7 +7,6 @@
 #include "plot_session.h"
 #include "tone_generator.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -22,6 +21,7 @@ class QLabel;
 class QPushButton;
 class ButtonKeys;
 class PictureKeeper;
+class PlotFocusReturn;
 class PlotSound;
 class PlotView;
 class Presenter;
@@ -102,7 +102,6 @@ private:
     void createPlotActions();
     void showPlotMenu(QWidget *at);
     void leavePlot();
-    void rememberFocus(QWidget *old, QWidget *now);
     void commitFields();
     void playSound(ToneGenerator::Sound::Kind kind);
     void soundStep();
@@ -117,11 +116,8 @@ private:
     // Commands, the record and undo.
     PlotSession session_;
     PlotExplorer explorer_{session_.record()};
-    // The control that had the focus before the plot took it.
-    QPointer<QWidget> beforePlot_;
-    QMetaObject::Connection focusWatch_;
-    // The tab stops in their order.
-    std::vector<QWidget *> tabStops_;
+    // The keyboard's way back from the plot.
+    PlotFocusReturn *focusReturn_ = nullptr;
     PictureKeeper *keeper_ = nullptr;
     PlotSound *sound_ = nullptr;
     QAction *soundOnMove_ = nullptr;
