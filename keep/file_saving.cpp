@@ -107,6 +107,49 @@ QString systemReason(int error)
     return QStringLiteral("Chyba systému číslo %1").arg(error);
 }
 
+namespace {
+
+struct Refusal {
+    const char *slovak;
+    const char *english;
+};
+
+// Why nothing was written at a name that is no file.
+Refusal refusalOf(Target target)
+{
+    switch (target) {
+    case Target::Directory:
+        return {"je to priečinok, nie súbor", "it is a directory"};
+    case Target::Device:
+        return {"je to zariadenie, nie súbor", "it is a device, not a file"};
+    case Target::Fifo:
+        return {"je to rúra (FIFO), nie súbor", "it is a FIFO, not a file"};
+    case Target::Socket:
+        return {"je to soket, nie súbor", "it is a socket, not a file"};
+    case Target::Other:
+    case Target::Nothing:
+    case Target::RegularFile:
+        break;
+    }
+    return {"nie je to obyčajný súbor", "it is not a regular file"};
+}
+
+} // namespace
+
+QString reasonOf(const Outcome &outcome)
+{
+    if (outcome.refused != Target::Nothing)
+        return QString::fromUtf8(refusalOf(outcome.refused).slovak);
+    return outcome.failure;
+}
+
+std::string englishReasonOf(const Outcome &outcome)
+{
+    if (outcome.refused != Target::Nothing)
+        return refusalOf(outcome.refused).english;
+    return outcome.error ? std::strerror(outcome.error) : outcome.failure.toStdString();
+}
+
 Outcome saveWhole(const QByteArray &bytes, const QString &path)
 {
     const Target target = targetOf(path);

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string>
+
 class QByteArray;
 
 // Saving a file whole or not at all: an earlier file at the name stays byte
@@ -45,5 +47,10 @@ Outcome saveWhole(const QByteArray &bytes, const QString &path);
 // The system's reason for a failed call (an errno value), in Slovak:
 // "Na zariadení už nie je voľné miesto".
 QString systemReason(int error);
+
+// Why an outcome saved nothing, in the window's Slovak ("je to zariadenie,
+// nie súbor", or the system's reason) or in the command line's English.
+QString reasonOf(const Outcome &outcome);
+std::string englishReasonOf(const Outcome &outcome);
 
 } // namespace file_saving

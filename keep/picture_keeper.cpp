@@ -36,32 +36,6 @@ const QString SaveTitle = QStringLiteral("Uložiť obrázok");
 const QString PrintTitle = QStringLiteral("Tlačiť");
 const QString DefaultName = QStringLiteral("vlnoplet.png");
 
-// Why nothing was written at a name that is no file.
-QString refusalReason(file_saving::Target target)
-{
-    using file_saving::Target;
-    switch (target) {
-    case Target::Directory:
-        return QStringLiteral("je to priečinok, nie súbor");
-    case Target::Device:
-        return QStringLiteral("je to zariadenie, nie súbor");
-    case Target::Fifo:
-        return QStringLiteral("je to rúra (FIFO), nie súbor");
-    case Target::Socket:
-        return QStringLiteral("je to soket, nie súbor");
-    case Target::Other:
-    case Target::Nothing:
-    case Target::RegularFile:
-        break;
-    }
-    return QStringLiteral("nie je to obyčajný súbor");
-}
-
-QString reasonOf(const file_saving::Outcome &outcome)
-{
-    return outcome.refused != file_saving::Target::Nothing ? refusalReason(outcome.refused) : outcome.failure;
-}
-
 QString shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -264,7 +238,7 @@ void PictureKeeper::save()
         // another place or try once more: in the same folder when it is an
         // ordinary one, else where the last picture went, or the start.
         showMessage(SaveTitle,
-                    QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: %2").arg(shown(*path), reasonOf(outcome)));
+                    QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: %2").arg(shown(*path), file_saving::reasonOf(outcome)));
         const QFileInfo failed(*path);
         QString folder = failed.absolutePath();
         if (!isOrdinaryFolder(folder))
@@ -321,7 +295,7 @@ void PictureKeeper::guardOutputFile(QPrintDialog &dialog)
         QTimer::singleShot(0, &dialog, [this, &dialog, buttons, path, target] {
             buttons->blockSignals(false);
             showMessage(PrintTitle,
-                        QStringLiteral("Do „%1“ sa nedá tlačiť: %2.").arg(shown(path), refusalReason(target)), &dialog);
+                        QStringLiteral("Do „%1“ sa nedá tlačiť: %2.").arg(shown(path), file_saving::reasonOf({.refused = target, .failure = {}, .error = 0})), &dialog);
         });
     });
 }
@@ -378,7 +352,7 @@ void PictureKeeper::printToFile(QPrinter &printer)
         outcome = file_saving::saveWhole(pdf, path);
     if (!outcome.saved())
         showMessage(PrintTitle, QStringLiteral("Obrázok sa nepodarilo vytlačiť do súboru „%1“: %2")
-                                    .arg(shown(path), reasonOf(outcome)));
+                                    .arg(shown(path), file_saving::reasonOf(outcome)));
 }
 
 void PictureKeeper::printOnPrinter(QPrinter &printer)

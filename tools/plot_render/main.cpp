@@ -90,26 +90,6 @@ bool endsWithPng(const QString &name)
     return png && *png == name;
 }
 
-std::string refusalReason(file_saving::Target target)
-{
-    using file_saving::Target;
-    switch (target) {
-    case Target::Directory:
-        return "it is a directory";
-    case Target::Device:
-        return "it is a device, not a file";
-    case Target::Fifo:
-        return "it is a FIFO, not a file";
-    case Target::Socket:
-        return "it is a socket, not a file";
-    case Target::Other:
-    case Target::Nothing:
-    case Target::RegularFile:
-        break;
-    }
-    return "it is not a regular file";
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -186,10 +166,7 @@ int main(int argc, char **argv)
     }
     const file_saving::Outcome outcome = file_saving::saveWhole(png, words.front());
     if (!outcome.saved()) {
-        const std::string reason = outcome.refused != file_saving::Target::Nothing
-                                       ? refusalReason(outcome.refused)
-                                       : printable(outcome.error ? std::strerror(outcome.error)
-                                                                 : outcome.failure.toStdString());
+        const std::string reason = printable(file_saving::englishReasonOf(outcome));
         std::fprintf(stderr, "plot-render: cannot write '%s': %s\n", printable(out).c_str(), reason.c_str());
         return WriteError;
     }
