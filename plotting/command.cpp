@@ -7,21 +7,20 @@
 #include "curves.h"
 #include "plot_surface.h"
 
-#include <QImage>
-
 #include <cstdint>
 
 namespace plotting {
 
 bool run(PlotSurface &surface, const Command &command)
 {
-    // The axes draw label cells over their own lines, so only the picture
-    // itself says whether they changed it. Curves and clearing each write
-    // one colour: a pixel they wrote that had another is a change.
+    // The axes draw label cells over their own lines, so the pixels they
+    // changed are watched: a change undone by a later write is none.
+    // Curves and clearing each write one colour: a pixel they wrote that
+    // had another is a change.
     if (command.kind == Command::Kind::Axes) {
-        const QImage before = surface.image();
+        surface.watchPixels();
         drawAxes(surface);
-        return surface.image() != before;
+        return surface.watchedPixelsChanged();
     }
     const std::uint64_t changes = surface.changes();
     switch (command.kind) {

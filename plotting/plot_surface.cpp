@@ -101,6 +101,38 @@ void PlotSurface::restart()
     ++changes_;
 }
 
+raster::PixelWriter PlotSurface::writer(QRgb color)
+{
+    raster::PixelWriter writer(image_, color);
+    if (notes_)
+        writer.noteChangesIn(&*notes_);
+    return writer;
+}
+
+void PlotSurface::watchPixels()
+{
+    notes_.emplace();
+}
+
+bool PlotSurface::watchedPixelsChanged()
+{
+    if (!notes_)
+        return false;
+    raster::ChangeNotes notes = std::move(*notes_);
+    notes_.reset();
+    // A pixel changed more than once had its first colour before it all.
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    const auto *pixels = reinterpret_cast<const QRgb *>(image_.constBits());
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        if (i > 0 && notes[i].first == notes[i - 1].first)
+            continue;
+        if (pixels[notes[i].first] != notes[i].second)
+            return true;
+    }
+    return false;
+}
+
 void PlotSurface::count(const raster::PixelWriter &writer)
 {
     if (writer.changedAny())
@@ -129,14 +161,14 @@ void PlotSurface::moveTo(int x, int y)
 
 void PlotSurface::lineTo(int x, int y)
 {
-    raster::PixelWriter writer(image_, resolved(state_.penColor));
+    raster::PixelWriter writer = this->writer(resolved(state_.penColor));
     penLine(writer, QPoint(x, y));
     count(writer);
 }
 
 void PlotSurface::polylineTo(std::span<const QPoint> points)
 {
-    raster::PixelWriter writer(image_, resolved(state_.penColor));
+    raster::PixelWriter writer = this->writer(resolved(state_.penColor));
     std::size_t next = 0;
     while (next < points.size()) {
         // A run of steps one column to the right, as curves are made of, is
@@ -182,7 +214,7 @@ void PlotSurface::textOut(int x, int y, const QString &text)
 
     const std::int64_t right = std::int64_t(x) + advance;
     const std::int64_t bottom = std::int64_t(y) + LabelCellHeight;
-    raster::PixelWriter cell(image_, resolved(BrushColor));
+    raster::PixelWriter cell = writer(resolved(BrushColor));
     cell.fill(x, y, right - 1, bottom - 1);
     count(cell);
 
@@ -192,6 +224,18 @@ void PlotSurface::textOut(int x, int y, const QString &text)
         return;
     const QRgb color = resolved(state_.fontColor);
     if (!ink.whole) {
+        if (notes_) {
+            // What text drawing may change: the cell, noted whole.
+            const int left = std::max(x, 0);
+            const int top = std::max(y, 0);
+            const int cellRight = int(std::min<std::int64_t>(right, image_.width()));
+            const int cellBottom = int(std::min<std::int64_t>(bottom, image_.height()));
+            const auto *pixels = reinterpret_cast<const QRgb *>(image_.constBits());
+            const qsizetype perLine = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+            for (int row = top; row < cellBottom; ++row)
+                for (int column = left; column < cellRight; ++column)
+                    notes_->emplace_back(row * perLine + column, pixels[row * perLine + column]);
+        }
         QPainter painter(&image_);
         painter.setFont(face);
         painter.setPen(QColor(color));
@@ -199,7 +243,7 @@ void PlotSurface::textOut(int x, int y, const QString &text)
         ++changes_;
         return;
     }
-    raster::PixelWriter pen(image_, color);
+    raster::PixelWriter pen = writer(color);
     for (const QPoint &pixel : ink.pixels)
         pen.fill(std::int64_t(x) + pixel.x(), std::int64_t(y) + pixel.y(), std::int64_t(x) + pixel.x(),
                  std::int64_t(y) + pixel.y());
@@ -213,10 +257,10 @@ void PlotSurface::rectangle(int x1, int y1, int x2, int y2)
     if (left == right || top == bottom)
         return;
 
-    raster::PixelWriter inside(image_, resolved(BrushColor));
+    raster::PixelWriter inside = writer(resolved(BrushColor));
     inside.fill(std::int64_t(left) + 1, std::int64_t(top) + 1, std::int64_t(right) - 2, std::int64_t(bottom) - 2);
     count(inside);
-    raster::PixelWriter outline(image_, resolved(state_.penColor));
+    raster::PixelWriter outline = writer(resolved(state_.penColor));
     raster::rectangleOutline(outline, {left, top}, {right, bottom}, state_.penWidth);
     count(outline);
 }

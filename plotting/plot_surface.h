@@ -5,6 +5,7 @@
 
 #include "drawing_state.h"
 #include "plot_geometry.h"
+#include "raster.h"
 
 #include <QFont>
 #include <QImage>
@@ -18,9 +19,6 @@ class QString;
 
 namespace plotting {
 
-namespace raster {
-class PixelWriter;
-}
 struct LabelInks;
 
 // The raster every picture is drawn on, with the drawing state it carries
@@ -38,6 +36,12 @@ public:
     // it had: a command of one colour changed the picture exactly when the
     // count moved, told without copying or comparing the picture.
     std::uint64_t changes() const { return changes_; }
+    // For drawings that write a pixel more than once (the axes' label cells
+    // over their lines): from watchPixels() on, the first colour of each
+    // pixel changed is noted, and watchedPixelsChanged() tells whether any
+    // of them differs from it now, and stops watching.
+    void watchPixels();
+    bool watchedPixelsChanged();
 
     // Back to a white surface and the drawing state it starts with, in the
     // same pixel buffer.
@@ -62,6 +66,7 @@ public:
 
 private:
     QRgb resolved(TColor color) const;
+    raster::PixelWriter writer(QRgb color);
     void penLine(raster::PixelWriter &writer, QPoint to);
     void count(const raster::PixelWriter &writer);
     const QFont &font();
@@ -73,6 +78,7 @@ private:
     std::optional<QFont> font_;
     // The labels' texts laid out in that face, shared by every surface.
     LabelInks *inks_ = nullptr;
+    std::optional<raster::ChangeNotes> notes_;
     std::uint64_t changes_ = 0;
 };
 

@@ -46,6 +46,8 @@ public:
 
     bool xMajor() const { return xMajor_; }
     std::int64_t steps() const { return steps_; }
+    // Every step on the same minor line: a horizontal or vertical line.
+    bool straightAlong() const { return minorRise_ == 0; }
 
     std::int64_t major(std::int64_t t) const { return majorStart_ + majorStep_ * t; }
 
@@ -96,6 +98,15 @@ void stampAlong(PixelWriter &writer, const LineWalk &walk, std::int64_t lastStep
     const std::int64_t lineEnd = std::max(walk.major(0), walk.major(lastStep));
     const std::int64_t from = std::max<std::int64_t>(0, lineStart - before);
     const std::int64_t to = std::min(majorSize - 1, lineEnd + after);
+    if (walk.straightAlong()) {
+        // The blocks merge into one rectangle (the axes are such lines).
+        const std::int64_t minor = walk.minor(0);
+        if (walk.xMajor())
+            writer.fill(from, minor - before, to, minor + after);
+        else
+            writer.fill(minor - before, from, minor + after, to);
+        return;
+    }
     for (std::int64_t line = from; line <= to; ++line) {
         std::int64_t first = 0;
         std::int64_t last = 0;
@@ -131,6 +142,10 @@ void PixelWriter::fill(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::i
         return;
     const int right = static_cast<int>(std::min<std::int64_t>(x1, width_ - 1));
     const int bottom = static_cast<int>(std::min<std::int64_t>(y1, height_ - 1));
+    if (notes_) {
+        fillNoting(left, top, right, bottom);
+        return;
+    }
     QRgb *line = pixels_ + top * pixelsPerLine_;
     QRgb changed = 0;
     if (left == right) {
@@ -149,6 +164,21 @@ void PixelWriter::fill(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::i
         }
     }
     changed_ |= changed;
+}
+
+void PixelWriter::fillNoting(int left, int top, int right, int bottom)
+{
+    for (int row = top; row <= bottom; ++row) {
+        const qsizetype start = row * pixelsPerLine_;
+        for (int x = left; x <= right; ++x) {
+            QRgb &pixel = pixels_[start + x];
+            if (pixel == color_)
+                continue;
+            notes_->emplace_back(start + x, pixel);
+            changed_ |= pixel ^ color_;
+            pixel = color_;
+        }
+    }
 }
 
 void thinLine(PixelWriter &writer, Point from, Point to)

@@ -6,8 +6,12 @@
 #include <QPoint>
 #include <QRgb>
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
 
 class QImage;
 
@@ -20,6 +24,10 @@ struct Point {
     std::int64_t x;
     std::int64_t y;
 };
+
+// The colour a pixel had before it was changed, by its offset in the image,
+// in the order the changes were made.
+using ChangeNotes = std::vector<std::pair<qsizetype, QRgb>>;
 
 class PixelWriter {
 public:
@@ -34,7 +42,12 @@ public:
     // Whether any pixel it wrote had another colour before.
     bool changedAny() const { return changed_ != 0; }
 
+    // From now on, each pixel it changes is noted with the colour it had.
+    void noteChangesIn(ChangeNotes *notes) { notes_ = notes; }
+
 private:
+    void fillNoting(int left, int top, int right, int bottom);
+
     QRgb *pixels_;
     qsizetype pixelsPerLine_;
     QRgb color_;
@@ -43,6 +56,7 @@ private:
     // The bits in which written pixels differed from the colour, gathered
     // without a branch per pixel.
     QRgb changed_ = 0;
+    ChangeNotes *notes_ = nullptr;
 };
 
 // A one-pixel line from `from` towards `to`, without its end point.

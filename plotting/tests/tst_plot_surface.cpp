@@ -54,6 +54,7 @@ private slots:
     void textInkLaidOutOnceIsTheInkDrawn_data();
     void textInkLaidOutOnceIsTheInkDrawn();
     void changesCountOnlyChangedPixels();
+    void watchedPixelsTellAChangeUndoneFromOneKept();
     void restartWhitensAndResetsInPlace();
     void systemColoursFollowThePalette();
 };
@@ -134,6 +135,43 @@ void TestPlotSurface::changesCountOnlyChangedPixels()
     QCOMPARE(surface.changes(), before);
     surface.rectangle(190, 190, 230, 230);
     QVERIFY(surface.changes() > before);
+}
+
+void TestPlotSurface::watchedPixelsTellAChangeUndoneFromOneKept()
+{
+    PlotSurface surface(QGuiApplication::palette());
+    surface.moveTo(10, 50);
+    surface.lineTo(200, 50);
+    // A label cell over the line's own pixels and its ink over the cell:
+    // written twice, changed only where the ink is not the line.
+    surface.watchPixels();
+    surface.moveTo(10, 50);
+    surface.lineTo(200, 50);
+    surface.setPenColor(plotting::clWhite);
+    surface.moveTo(10, 50);
+    surface.lineTo(200, 50);
+    surface.setPenColor(plotting::clBlack);
+    surface.moveTo(10, 50);
+    surface.lineTo(200, 50);
+    QVERIFY(!surface.watchedPixelsChanged());
+    // Watching ends with the question.
+    surface.moveTo(10, 60);
+    surface.lineTo(20, 60);
+    QVERIFY(!surface.watchedPixelsChanged());
+
+    surface.watchPixels();
+    surface.setPenColor(plotting::clWhite);
+    surface.moveTo(10, 50);
+    surface.lineTo(200, 50);
+    surface.setPenColor(plotting::clBlack);
+    surface.moveTo(10, 50);
+    surface.lineTo(199, 50);
+    QVERIFY(surface.watchedPixelsChanged()); // (199, 50) stayed white
+    QCOMPARE(surface.image().pixel(199, 50), qRgb(255, 255, 255));
+
+    surface.watchPixels();
+    surface.textOut(300, 300, QStringLiteral("180"));
+    QVERIFY(surface.watchedPixelsChanged());
 }
 
 void TestPlotSurface::startsWhiteWithThinBlackPen()

@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <optional>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
