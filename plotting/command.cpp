@@ -11,18 +11,8 @@
 
 namespace plotting {
 
-bool run(PlotSurface &surface, const Command &command)
+void draw(PlotSurface &surface, const Command &command)
 {
-    // The axes draw label cells over their own lines, so the pixels they
-    // changed are watched: a change undone by a later write is none.
-    // Curves and clearing each write one colour: a pixel they wrote that
-    // had another is a change.
-    if (command.kind == Command::Kind::Axes) {
-        surface.watchPixels();
-        drawAxes(surface);
-        return surface.watchedPixelsChanged();
-    }
-    const std::uint64_t changes = surface.changes();
     switch (command.kind) {
     case Command::Kind::F1:
         drawF1Curve(surface, command.f1);
@@ -37,8 +27,24 @@ bool run(PlotSurface &surface, const Command &command)
         clearPlot(surface);
         break;
     case Command::Kind::Axes:
+        drawAxes(surface);
         break;
     }
+}
+
+bool run(PlotSurface &surface, const Command &command)
+{
+    // The axes draw label cells over their own lines, so the pixels they
+    // changed are watched: a change undone by a later write is none.
+    // Curves and clearing each write one colour: a pixel they wrote that
+    // had another is a change.
+    if (command.kind == Command::Kind::Axes) {
+        surface.watchPixels();
+        drawAxes(surface);
+        return surface.watchedPixelsChanged();
+    }
+    const std::uint64_t changes = surface.changes();
+    draw(surface, command);
     return surface.changes() != changes;
 }
 

@@ -28,7 +28,9 @@ struct Command {
 };
 
 // Runs `command` on `surface` as its button does; whether it changed the
-// picture, told without copying it where the raster can tell.
+// picture, told without copying it.
 bool run(PlotSurface &surface, const Command &command);
+// The same drawing, where whether it changed anything is not asked.
+void draw(PlotSurface &surface, const Command &command);
 
 } // namespace plotting

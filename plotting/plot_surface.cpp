@@ -104,33 +104,28 @@ void PlotSurface::restart()
 raster::PixelWriter PlotSurface::writer(QRgb color)
 {
     raster::PixelWriter writer(image_, color);
-    if (notes_)
+    if (watching_)
         writer.noteChangesIn(&*notes_);
     return writer;
 }
 
 void PlotSurface::watchPixels()
 {
-    notes_.emplace();
+    if (!notes_)
+        notes_.emplace();
+    notes_->first.clear();
+    notes_->seen.assign(std::size_t(image_.bytesPerLine() / 4 * image_.height() + 63) / 64, 0);
+    watching_ = true;
 }
 
 bool PlotSurface::watchedPixelsChanged()
 {
-    if (!notes_)
+    if (!watching_)
         return false;
-    raster::ChangeNotes notes = std::move(*notes_);
-    notes_.reset();
-    // A pixel changed more than once had its first colour before it all.
-    std::stable_sort(notes.begin(), notes.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    watching_ = false;
     const auto *pixels = reinterpret_cast<const QRgb *>(image_.constBits());
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-        if (i > 0 && notes[i].first == notes[i - 1].first)
-            continue;
-        if (pixels[notes[i].first] != notes[i].second)
-            return true;
-    }
-    return false;
+    return std::any_of(notes_->first.begin(), notes_->first.end(),
+                       [pixels](const auto &note) { return pixels[note.first] != note.second; });
 }
 
 void PlotSurface::count(const raster::PixelWriter &writer)
@@ -224,7 +219,7 @@ void PlotSurface::textOut(int x, int y, const QString &text)
         return;
     const QRgb color = resolved(state_.fontColor);
     if (!ink.whole) {
-        if (notes_) {
+        if (watching_) {
             // What text drawing may change: the cell, noted whole.
             const int left = std::max(x, 0);
             const int top = std::max(y, 0);
@@ -234,7 +229,7 @@ void PlotSurface::textOut(int x, int y, const QString &text)
             const qsizetype perLine = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
             for (int row = top; row < cellBottom; ++row)
                 for (int column = left; column < cellRight; ++column)
-                    notes_->emplace_back(row * perLine + column, pixels[row * perLine + column]);
+                    notes_->note(row * perLine + column, pixels[row * perLine + column]);
         }
         QPainter painter(&image_);
         painter.setFont(face);

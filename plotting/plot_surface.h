@@ -78,7 +78,9 @@ private:
     std::optional<QFont> font_;
     // The labels' texts laid out in that face, shared by every surface.
     LabelInks *inks_ = nullptr;
+    // Kept between watches, so that watching allocates once.
     std::optional<raster::ChangeNotes> notes_;
+    bool watching_ = false;
     std::uint64_t changes_ = 0;
 };
 

@@ -146,22 +146,35 @@ void PixelWriter::fill(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::i
         fillNoting(left, top, right, bottom);
         return;
     }
-    QRgb *line = pixels_ + top * pixelsPerLine_;
+    // Locals: a pixel written could otherwise be the members, to the
+    // compiler, and they would be read again for every pixel.
+    const QRgb color = color_;
+    const qsizetype perLine = pixelsPerLine_;
+    QRgb *line = pixels_ + top * perLine;
     QRgb changed = 0;
     if (left == right) {
         // Curves are mostly one-column strokes.
-        for (int row = top; row <= bottom; ++row, line += pixelsPerLine_) {
-            changed |= line[left] ^ color_;
-            line[left] = color_;
+        for (int row = top; row <= bottom; ++row, line += perLine) {
+            changed |= line[left] ^ color;
+            line[left] = color;
         }
         changed_ |= changed;
         return;
     }
-    for (int row = top; row <= bottom; ++row, line += pixelsPerLine_) {
-        for (int x = left; x <= right; ++x) {
-            changed |= line[x] ^ color_;
-            line[x] = color_;
+    // Rows already of the colour are only read; once a difference is
+    // known, the rest are only written.
+    const int count = right - left + 1;
+    for (int row = top; row <= bottom; ++row, line += perLine) {
+        QRgb *span = line + left;
+        if (!(changed_ | changed)) {
+            QRgb differs = 0;
+            for (int x = 0; x < count; ++x)
+                differs |= span[x] ^ color;
+            if (!differs)
+                continue;
+            changed = differs;
         }
+        std::fill_n(span, count, color);
     }
     changed_ |= changed;
 }
@@ -174,7 +187,7 @@ void PixelWriter::fillNoting(int left, int top, int right, int bottom)
             QRgb &pixel = pixels_[start + x];
             if (pixel == color_)
                 continue;
-            notes_->emplace_back(start + x, pixel);
+            notes_->note(start + x, pixel);
             changed_ |= pixel ^ color_;
             pixel = color_;
         }

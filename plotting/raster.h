@@ -25,9 +25,22 @@ struct Point {
     std::int64_t y;
 };
 
-// The colour a pixel had before it was changed, by its offset in the image,
-// in the order the changes were made.
-using ChangeNotes = std::vector<std::pair<qsizetype, QRgb>>;
+// The colour each pixel had before it was first changed, by its offset in
+// the image; `seen` marks (a bit a pixel) the pixels noted.
+struct ChangeNotes {
+    std::vector<std::pair<qsizetype, QRgb>> first;
+    std::vector<std::uint64_t> seen;
+
+    void note(qsizetype offset, QRgb before)
+    {
+        std::uint64_t &word = seen[std::size_t(offset) / 64];
+        const std::uint64_t bit = std::uint64_t(1) << (std::size_t(offset) % 64);
+        if (word & bit)
+            return;
+        word |= bit;
+        first.emplace_back(offset, before);
+    }
+};
 
 class PixelWriter {
 public:

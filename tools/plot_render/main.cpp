@@ -152,7 +152,7 @@ int main(int argc, char **argv)
     plotting::PlotSurface surface(QGuiApplication::palette());
     PlotRecord record;
     for (const plotting::Command &step : parsed.steps) {
-        plotting::run(surface, step);
+        plotting::draw(surface, step);
         record.add(step, surface.state());
     }
 
