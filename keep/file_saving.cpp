@@ -4,16 +4,51 @@
 #include "file_saving.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+#include <QFileInfo>
+#include <QRegularExpression>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
 
 namespace file_saving {
+
+#ifdef Q_OS_WIN
+
+Target targetOf(const QString &path)
+{
+    // A path into the device namespace, or a reserved name in any folder
+    // and with any extension ("NUL", "con.png", "COM1"): a device, which
+    // the system would open whatever the folder.
+    const QString native = QDir::toNativeSeparators(path);
+    if (native.startsWith(QLatin1String("\\\\.\\")) || native.startsWith(QLatin1String("\\\\?\\GLOBALROOT")))
+        return native.contains(QLatin1String("\\pipe\\"), Qt::CaseInsensitive) ? Target::Fifo : Target::Device;
+    static const QRegularExpression reserved(
+        QStringLiteral("^(CON|PRN|AUX|NUL|CONIN\\$|CONOUT\\$|COM[0-9\\x{00b9}\\x{00b2}\\x{00b3}]|LPT[0-9\\x{00b9}\\x{00b2}\\x{00b3}])"
+                       "(\\.[^.]*)*[ .]*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString name = native.section(QLatin1Char('\\'), -1);
+    if (reserved.match(name).hasMatch())
+        return Target::Device;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Target::Nothing;
+    if (info.isDir())
+        return Target::Directory;
+    return info.isFile() ? Target::RegularFile : Target::Other;
+}
+
+#else
 
 Target targetOf(const QString &path)
 {
@@ -35,6 +70,8 @@ Target targetOf(const QString &path)
         return Target::Socket;
     return Target::Other;
 }
+
+#endif
 
 namespace {
 
@@ -60,8 +97,10 @@ QString systemReason(int error)
     switch (error) {
     case ENOSPC:
         return QStringLiteral("Na zariadení už nie je voľné miesto");
+#ifdef EDQUOT
     case EDQUOT:
         return QStringLiteral("Prekročená kvóta diskového priestoru");
+#endif
     case EROFS:
         return QStringLiteral("Systém súborov je len na čítanie");
     case EACCES:
@@ -80,12 +119,16 @@ QString systemReason(int error)
         return QStringLiteral("Chyba vstupu alebo výstupu");
     case ENAMETOOLONG:
         return QStringLiteral("Názov súboru je príliš dlhý");
+#ifdef ELOOP
     case ELOOP:
         return QStringLiteral("Príliš veľa úrovní symbolických odkazov");
+#endif
     case EBUSY:
         return QStringLiteral("Zariadenie alebo prostriedok je zaneprázdnený");
+#ifdef ETXTBSY
     case ETXTBSY:
         return QStringLiteral("Súbor sa práve používa");
+#endif
     case EEXIST:
         return QStringLiteral("Súbor už existuje");
     case EMFILE:
@@ -162,6 +205,16 @@ Outcome saveWhole(const QByteArray &bytes, const QString &path)
         const int error = errno;
         return failed(file.errorString(), error);
     }
+#ifdef Q_OS_WIN
+    // The system words its own failures, in its own language; commit takes
+    // the file to the disk before it takes the name.
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return {.failure = reason, .error = 0};
+    }
+#else
     // Written straight to the file beside the target, so that a short
     // write keeps the system's reason for it, and on to the disk before it
     // takes the name. At the first failure the writing is cancelled: commit
@@ -182,6 +235,7 @@ Outcome saveWhole(const QByteArray &bytes, const QString &path)
     }
     if (::fsync(handle) != 0 && errno != EINVAL)
         return cancel(errno);
+#endif
     errno = 0;
     if (!file.commit()) {
         const int error = errno;

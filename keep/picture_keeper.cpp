@@ -25,10 +25,14 @@
 #include <QMimeDatabase>
 #include <QStandardPaths>
 
+#include <QtGlobal>
+
+#ifndef Q_OS_WIN
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#endif
 
 namespace {
 
@@ -110,6 +114,13 @@ private:
 // /proc, /sys and their kin), holding nothing but files and folders, or
 // links to them (no device, pipe or socket). Only the folder's entries are
 // looked at, never a file's contents.
+#ifdef Q_OS_WIN
+// Windows keeps its devices out of the folders: any folder is ordinary.
+bool isOrdinaryFolder(const QString &folder)
+{
+    return QFileInfo(folder).isDir();
+}
+#else
 bool isOrdinaryFolder(const QString &folder)
 {
     const QByteArray name = QFile::encodeName(folder);
@@ -152,6 +163,7 @@ bool isOrdinaryFolder(const QString &folder)
     ::closedir(entries);
     return ordinary;
 }
+#endif
 
 QString startFolder()
 {

@@ -6,10 +6,16 @@
 #include <QLibrary>
 #include <QMetaObject>
 #include <QPointer>
+#include <QtGlobal>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <mmsystem.h>
+#else
 #include <pulse/context.h>
 #include <pulse/introspect.h>
 #include <pulse/mainloop.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -33,6 +39,8 @@ constexpr milliseconds ReplyBound{1200};
 constexpr milliseconds RetryAfter{800};
 // The longest the worker sleeps at once, so that it ends soon when asked.
 constexpr milliseconds Slice{100};
+
+#ifndef Q_OS_WIN
 
 // The sound library's client, loaded when the first question is asked
 // rather than linked: the program's start does not wait for it and its
@@ -177,6 +185,27 @@ private:
     pa_context *context_ = nullptr;
     bool connected_ = false;
 };
+
+#else
+
+// On Windows the system plays every sound itself: a server "answers" while
+// it has an output device.
+class Connection {
+public:
+    bool connect(milliseconds, const std::function<bool()> &) { return present(); }
+    bool stillAnswers(milliseconds, const std::function<bool()> &) { return present(); }
+    void idle(milliseconds time, const std::function<bool()> &going)
+    {
+        const auto deadline = Clock::now() + time;
+        while (going() && Clock::now() < deadline)
+            std::this_thread::sleep_for(Slice);
+    }
+
+private:
+    static bool present() { return waveOutGetNumDevs() > 0; }
+};
+
+#endif
 
 } // namespace
 
