@@ -48,6 +48,14 @@ find_file(lgpl3 LGPL-3 PATHS /usr/share/common-licenses NO_DEFAULT_PATH NO_CMAKE
 install(FILES ${lgpl3} DESTINATION licences RENAME Qt-LGPL-3.0.txt)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/windows/SOURCE-OF-QT.txt DESTINATION licences)
 
+# What was copied is stripped as the programs are (the MinGW runtime comes
+# with its debugging symbols: libstdc++ alone is 23 MB with them).
+install(CODE "
+    file(GLOB_RECURSE copied \"\${CMAKE_INSTALL_PREFIX}/*.dll\")
+    foreach(library IN LISTS copied)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${library}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()")
+
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME Vlnoplet-kmitov)
 set(CPACK_PACKAGE_VENDOR "Vlnoplet kmitov contributors")

@@ -37,6 +37,7 @@ test_packages=(
   pulseaudio pulseaudio-utils python3-numpy
   locales
   qt6-gtk-platformtheme
+  g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 nsis wine wine64 base-files
 )
 # The fuzz targets need clang's libFuzzer runtime; without it they are
 # skipped, so a machine whose release lacks these packages still builds.
