@@ -13,11 +13,9 @@ install(FILES
     ${qt_prefix}/${QT6_INSTALL_BINS}/Qt6Widgets.dll
     ${qt_prefix}/${QT6_INSTALL_BINS}/Qt6PrintSupport.dll
     DESTINATION .)
-# The window's platform, and the offscreen one plot-render draws on (without
-# it plot-render waits on Qt's error box); the Windows styles.
-install(FILES ${qt_prefix}/${QT6_INSTALL_PLUGINS}/platforms/qwindows.dll
-              ${qt_prefix}/${QT6_INSTALL_PLUGINS}/platforms/qoffscreen.dll
-        DESTINATION plugins/platforms)
+# The system's platform, which plot-render draws on too, and the Windows
+# styles.
+install(FILES ${qt_prefix}/${QT6_INSTALL_PLUGINS}/platforms/qwindows.dll DESTINATION plugins/platforms)
 install(FILES ${qt_prefix}/${QT6_INSTALL_PLUGINS}/styles/qwindowsvistastyle.dll DESTINATION plugins/styles)
 # PNG is read and written by Qt Gui itself; the icon format reads .ico.
 install(FILES ${qt_prefix}/${QT6_INSTALL_PLUGINS}/imageformats/qico.dll DESTINATION plugins/imageformats)

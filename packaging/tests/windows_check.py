@@ -23,6 +23,8 @@ RATE = 48000
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VlnopletKmitov"
 FIGURES = {}
+# What the window test clicks.
+WINDOW_STEPS = ["f1 9", "f2 10 0", "res 9 10 0", "axes"]
 
 
 class Failure(Exception):
@@ -181,7 +183,7 @@ def measure(setup, plot_render, folder):
     user = [u for u in os.listdir(users) if u != "Public"][0]
     app = os.path.join(users, user, "AppData", "Local", "Programs", "Vlnoplet kmitov")
     for name in ("vlnoplet.exe", "plot-render.exe", "Qt6Core.dll", "vlnoplet-sound-output.dll",
-                 "plugins/platforms/qwindows.dll", "plugins/platforms/qoffscreen.dll",
+                 "plugins/platforms/qwindows.dll",
                  "translations/qtbase_sk.qm", "licences/Qt-LGPL-3.0.txt", "Odinstalovat.exe"):
         check(os.path.isfile(os.path.join(app, name)), "the installation lacks %s" % name)
     size = sum(os.path.getsize(os.path.join(d, f)) for d, _, fs in os.walk(app) for f in fs)
@@ -222,12 +224,16 @@ def measure(setup, plot_render, folder):
         type_into(origin, "ff2", "10")
         for button in ("F1", "sinus", "Vysledok", "suradnice"):
             click(origin, button)
-        expected = linux_render(plot_render, folder, ["f1 9", "f2 10 0", "res 9 10 0", "axes"])
+        expected = linux_render(plot_render, folder, WINDOW_STEPS)
         shown, wrong = wait_plot(folder, origin, expected, rows)
         FIGURES["clicked plot, pixels differing outside the label cells"] = wrong
         check(wrong == 0, "the clicked plot differs from plot-render's in %d pixels outside the label cells" % wrong)
         FIGURES["label cells, pixels differing (the face)"] = int(
             np.count_nonzero(np.any(shown != expected, axis=2)))
+        window_picture = shown
+        if os.environ.get("VLNOPLET_KEEP_SCREENSHOTS"):
+            import shutil
+            shutil.copy(os.path.join(folder, "screen.png"), os.environ["VLNOPLET_KEEP_SCREENSHOTS"])
 
         # Ctrl+S, a name typed into the dialog, Return: that very picture.
         subprocess.run(["xdotool", "key", "ctrl+s"], check=True)
@@ -278,15 +284,20 @@ def measure(setup, plot_render, folder):
 
     # plot-render.exe writes the pixels Linux's plot-render writes.
     render_exe = os.path.join(app, "plot-render.exe")
-    for steps in (["f1 1"], ["f2 20 -720"], ["res 9 10 0", "axes"], ["axes", "f1 3", "clear", "res 2 19 45"],
+    for steps in (WINDOW_STEPS, ["f1 1"], ["f2 20 -720"], ["res 9 10 0", "axes"], ["axes", "f1 3", "clear", "res 2 19 45"],
                   ["f1 20", "f2 19 2147483647", "res 1 1 -2147483648", "axes"]):
         out = "C:\\users\\%s\\render.png" % user
         began = time.monotonic()
         done = wine(render_exe, out, *steps, timeout=60)
         check(done.returncode == 0, "plot-render.exe %s ended with %d: %s" % (steps, done.returncode, done.stderr[-300:]))
         FIGURES["plot-render.exe %s" % " ".join(steps)] = "%.1f s" % (time.monotonic() - began)
-        wrong = differing(read_png(os.path.join(users, user, "render.png")), linux_render(plot_render, folder, steps), rows)
+        rendered = read_png(os.path.join(users, user, "render.png"))
+        wrong = differing(rendered, linux_render(plot_render, folder, steps), rows)
         check(wrong == 0, "plot-render.exe %s differs in %d pixels outside the label cells" % (steps, wrong))
+        if steps == WINDOW_STEPS:
+            # Labels too: in the face the window shows them in, not in the
+            # boxes of a face that is missing.
+            check(np.array_equal(rendered, window_picture), "plot-render.exe's picture is not the window's")
 
     # The uninstaller removes the program, its entry and its shortcut.
     wine(os.path.join(app, "Odinstalovat.exe"), "/S", timeout=60)

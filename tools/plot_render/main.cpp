@@ -139,8 +139,13 @@ int main(int argc, char **argv)
     if (!parsed.error.empty())
         return refuse(printable(parsed.error));
 
+#ifndef Q_OS_WIN
+    // No display is needed. On Windows the system's own platform is used,
+    // which opens no window either, and has the system's fonts for the
+    // labels (the offscreen one finds none there).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     // The tool reports its own errors, one line each; Qt's notes about the
     // session it runs in (no runtime folder, say) are not for its user.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
