@@ -1,0 +1,300 @@
+// SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "vector_drawing.h"
+
+#include "colors.h"
+#include "design_font.h"
+#include "oscillation.h"
+#include "plot_geometry.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vector_drawing {
+
+namespace {
+
+using plotting::Command;
+
+QColor colour(plotting::TColor color)
+{
+    return QColor::fromRgb(plotting::resolveColor(color, QGuiApplication::palette()));
+}
+
+plotting::TColor colourOf(Command::Kind kind)
+{
+    switch (kind) {
+    case Command::Kind::F1:
+        return plotting::clGreen;
+    case Command::Kind::F2:
+        return plotting::clBlue;
+    default:
+        break;
+    }
+    return plotting::clRed;
+}
+
+// The plot's own pixels mapped onto the box: a pixel k spans [k, k + 1].
+struct Mapping {
+    QRectF box;
+    qreal scale;
+
+    QPointF at(qreal x, qreal y) const { return {box.left() + x * scale, box.top() + y * scale}; }
+};
+
+qreal widthOf(qreal plotPixels, const Mapping &map, const Style &style)
+{
+    return std::max(plotPixels * map.scale, style.thinnestLine);
+}
+
+void drawCurve(QPainter &painter, const Command &curve, int repetition, bool strong, const Mapping &map,
+               const Style &style)
+{
+    // The exact picture's rows, through which its 2-pixel square pen moves:
+    // at point (x, y) it inks the pixels x - 1 and x, y - 1 and y, a square
+    // about the corner (x, y). It starts at the curve's axis, as the pen is
+    // moved there first.
+    const int axis = plotting::axisOf(curve.kind);
+    std::vector<QPointF> points{map.at(plotting::OriginX, axis)};
+    for (int degree = 0; degree <= plotting::LastDegree; ++degree)
+        points.push_back(map.at(plotting::OriginX + degree, plotting::rowAt(curve, degree)));
+    qreal width = widthOf(plotting::CurvePenWidth, map, style);
+    if (strong)
+        width *= 2;
+    const QColor ink = colour(colourOf(curve.kind));
+    if (style.repeatsApart && repetition > 0) {
+        // A repetition of its kind: the same line, dashed.
+        QPainterPath line(points.front());
+        for (std::size_t i = 1; i < points.size(); ++i)
+            line.lineTo(points[i]);
+        QPen pen(ink, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+        pen.setDashPattern(dashes(repetition));
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(line);
+        return;
+    }
+    // What the exact 2-pixel pen inks on a step from (x, y) one column
+    // right to (x + 1, y'), in its three columns: x - 1 the rows y - 1 ... y
+    // (... y + 1 when the step goes one row down), x the rows from one above
+    // the higher end to the lower end, x + 1 the same but from the higher
+    // end itself when the step goes down. A wider pen grows about that.
+    const qreal grow = width / map.scale / 2 - 1;
+    const auto column = [&](qreal left, qreal top, qreal bottomRow) {
+        return QRectF(QPointF(left - grow, top - grow), QPointF(left + 1 + grow, bottomRow + 1 + grow));
+    };
+    QPainterPath swept;
+    swept.setFillRule(Qt::WindingFill);
+    const qreal scale = map.scale;
+    const auto plot = [&map, scale](const QPointF &device) {
+        return QPointF((device.x() - map.box.left()) / scale, (device.y() - map.box.top()) / scale);
+    };
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QPointF from = plot(points[i - 1]);
+        const QPointF to = plot(points[i]);
+        const qreal x = from.x();
+        const qreal y = from.y();
+        const qreal low = std::min(y, to.y());
+        const qreal high = std::max(y, to.y());
+        QList<QRectF> inked;
+        if (to.x() == x) {
+            // The step to the first sample, straight down or up the axis.
+            inked << column(x - 1, low - 1, high) << column(x, low - 1, high);
+        } else {
+            const qreal rise = to.y() - y;
+            inked << column(x - 1, y - 1, rise == 1 ? y + 1 : y) << column(x, low - 1, high)
+                  << column(x + 1, rise > 0 ? low : low - 1, high);
+        }
+        for (const QRectF &cell : inked)
+            swept.addRect(QRectF(map.at(cell.left(), cell.top()), cell.size() * scale));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawPath(swept);
+}
+
+// The label texts and where their cells are, in the plot's pixels, as the
+// exact picture places them.
+struct Label {
+    QString text;
+    QRectF cell;
+};
+
+std::vector<Label> labels()
+{
+    const QFontMetricsF metrics(plotting::designFont(plotting::Smoothing::Antialiased));
+    std::vector<Label> all;
+    for (int n = 0; n <= plotting::LastTick; n += plotting::TickSpacing) {
+        const QString text = QString::number(n);
+        for (const int axis : {plotting::F1Axis, plotting::F2Axis}) {
+            const qreal advance = std::round(metrics.horizontalAdvance(text));
+            all.push_back({text, QRectF(plotting::OriginX + n - plotting::LabelLeftOfTick,
+                                        axis + plotting::LabelBelowAxis, advance, plotting::LabelCellHeight)});
+        }
+    }
+    return all;
+}
+
+void drawAxes(QPainter &painter, const QColor &ink, const Mapping &map, const Style &style)
+{
+    const qreal line = widthOf(plotting::AxisPenWidth, map, style);
+    painter.setPen(QPen(Qt::black, line, Qt::SolidLine, Qt::FlatCap));
+    // One-pixel lines ink the pixel they pass: their centre is half a pixel in.
+    const qreal half = 0.5;
+    const qreal width = plotting::SurfaceWidth;
+    const qreal height = plotting::SurfaceHeight;
+    // Drawn up from its lower end, without the end point: rows 6 ... 504.
+    painter.drawLine(map.at(plotting::OriginX + half, height - plotting::VerticalAxisMargin + 1),
+                     map.at(plotting::OriginX + half, plotting::VerticalAxisMargin + 1));
+    for (const int axis : {plotting::F1Axis, plotting::F2Axis, plotting::ResultAxis})
+        painter.drawLine(map.at(plotting::OriginX, axis + half), map.at(width, axis + half));
+    for (int n = 0; n <= plotting::LastTick; n += plotting::TickSpacing) {
+        for (const int axis : {plotting::F1Axis, plotting::F2Axis})
+            painter.drawLine(map.at(plotting::OriginX + n + half, axis - plotting::TickReach),
+                             map.at(plotting::OriginX + n + half, axis + plotting::TickReach));
+    }
+
+    // The cells whiten what is under them, the digits go on top. Type that
+    // must be larger than the plot's scale gives is centred on its cell;
+    // where such labels would touch, every other one is left out.
+    QFont face = plotting::designFont(style.antialiased ? plotting::Smoothing::Antialiased : plotting::Smoothing::Aliased);
+    const qreal designSize = face.pixelSize();
+    const qreal designDigit = QFontMetricsF(face).tightBoundingRect(QStringLiteral("0123456789")).height();
+    qreal size = designSize * map.scale;
+    if (designDigit * map.scale < style.digitHeight)
+        size = designSize * style.digitHeight / designDigit;
+    const bool enlarged = size > designSize * map.scale * 1.01;
+    if (enlarged) {
+        face.setPixelSize(std::max(1, int(std::round(size))));
+        face.setHintingPreference(QFont::PreferNoHinting);
+    }
+    const QFontMetricsF metrics(face);
+
+    const std::vector<Label> all = labels();
+    int step = 1;
+    if (enlarged) {
+        // Neighbours on one axis are two entries apart.
+        const qreal spacing = plotting::TickSpacing * map.scale;
+        const qreal widest = metrics.horizontalAdvance(QStringLiteral("570"));
+        if (widest * 1.15 > spacing)
+            step = 2;
+    }
+    painter.setFont(face);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::size_t tick = i / 2;
+        if (tick % std::size_t(step) != 0)
+            continue;
+        const Label &label = all[i];
+        QRectF cell(map.at(label.cell.left(), label.cell.top()), label.cell.size() * map.scale);
+        if (enlarged) {
+            const QSizeF text(metrics.horizontalAdvance(label.text), metrics.height());
+            cell = QRectF(QPointF(cell.center().x() - text.width() / 2, cell.top()), text);
+        }
+        painter.fillRect(cell, colour(plotting::BrushColor));
+        painter.setPen(ink);
+        if (enlarged) {
+            painter.drawText(cell, Qt::AlignCenter, label.text);
+        } else {
+            // The design-size text, scaled as a whole: the same shapes at
+            // every size.
+            painter.save();
+            painter.translate(map.at(label.cell.left(), label.cell.top() + plotting::LabelBaseline));
+            painter.scale(map.scale, map.scale);
+            painter.drawText(QPointF(0, 0), label.text);
+            painter.restore();
+        }
+    }
+}
+
+} // namespace
+
+QSizeF plotSize()
+{
+    return plotting::SurfaceSize;
+}
+
+QRectF fitted(const QRectF &room)
+{
+    const qreal scale = std::min(room.width() / plotting::SurfaceWidth, room.height() / plotting::SurfaceHeight);
+    const QSizeF size(plotting::SurfaceWidth * scale, plotting::SurfaceHeight * scale);
+    return {room.center().x() - size.width() / 2, room.center().y() - size.height() / 2, size.width(),
+            size.height()};
+}
+
+std::vector<int> repetitions(const PlotRecord &record)
+{
+    std::array<int, 3> seen{};
+    std::vector<int> result;
+    for (const PlotRecord::Entry &entry : record.entries()) {
+        const Command::Kind kind = entry.command.kind;
+        int repetition = 0;
+        if (entry.command.isCurve()) {
+            const std::size_t slot = kind == Command::Kind::F1 ? 0 : kind == Command::Kind::F2 ? 1 : 2;
+            repetition = seen[slot]++;
+        }
+        result.push_back(repetition);
+    }
+    return result;
+}
+
+QVector<qreal> dashes(int repetition)
+{
+    switch (repetition % 4) {
+    case 1:
+        return {4, 2};
+    case 2:
+        return {1, 1.5};
+    case 3:
+        return {4, 1.5, 1, 1.5};
+    default:
+        break;
+    }
+    return {};
+}
+
+QStringList legend(const PlotRecord &record)
+{
+    QStringList lines;
+    for (const PlotRecord::Entry &entry : record.entries()) {
+        if (entry.command.isCurve())
+            lines << QString::fromStdString(PlotRecord::words(entry.command));
+    }
+    return lines;
+}
+
+bool whole(const PlotRecord &record)
+{
+    return record.leftOut() == 0;
+}
+
+void draw(QPainter &painter, const QRectF &box, const PlotRecord &record, const Style &style)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, style.antialiased);
+    painter.setRenderHint(QPainter::TextAntialiasing, style.antialiased);
+    const Mapping map{box, box.width() / plotting::SurfaceWidth};
+    painter.fillRect(box, colour(plotting::clWhite));
+    painter.setClipRect(box);
+    const std::vector<int> repeated = repetitions(record);
+    plotting::TColor fontColor = plotting::DrawingState{}.fontColor;
+    const auto &entries = record.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Command &command = entries[i].command;
+        if (command.isCurve())
+            drawCurve(painter, command, repeated[i], style.strongEntry == i, map, style);
+        else if (command.kind == Command::Kind::Axes)
+            drawAxes(painter, colour(fontColor), map, style);
+        fontColor = entries[i].after.fontColor;
+    }
+    painter.restore();
+}
+
+} // namespace vector_drawing
