@@ -151,6 +151,21 @@ std::optional<Command> PlotExplorer::selected() const
     return all[std::min(selected_, all.size() - 1)];
 }
 
+std::optional<std::size_t> PlotExplorer::selectedEntry() const
+{
+    const std::size_t count = curves().size();
+    if (count == 0)
+        return std::nullopt;
+    const std::size_t wanted = std::min(selected_, count - 1);
+    std::size_t curve = 0;
+    const auto &entries = record_.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].command.isCurve() && curve++ == wanted)
+            return i;
+    }
+    return std::nullopt;
+}
+
 void PlotExplorer::recordChanged()
 {
     const std::size_t count = curves().size();

@@ -32,8 +32,9 @@ public:
     void setCursor(int degree);
     // The curves drawn since the last clearing, oldest first.
     std::vector<plotting::Command> curves() const;
-    // The selected curve, if the plot holds any.
+    // The selected curve, if the plot holds any, and its entry in the record.
     std::optional<plotting::Command> selected() const;
+    std::optional<std::size_t> selectedEntry() const;
 
     // The plot takes the focus: its name, how many curves, the selected
     // one (the newest) with its facts, and the value at the cursor.

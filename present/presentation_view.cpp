@@ -3,8 +3,12 @@
 
 #include "presentation_view.h"
 
+#include "colors.h"
+#include "vector_drawing.h"
+
 #include <QGuiApplication>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -19,6 +23,9 @@ namespace {
 
 // Type the back of a classroom can read, never under 20 pixels.
 constexpr int SmallestCaption = 20;
+constexpr int SmallestLegend = 16;
+// The legend lists the newest curves, no more than these.
+constexpr qsizetype LegendEntries = 6;
 constexpr int Margin = 16;
 
 } // namespace
@@ -72,36 +79,137 @@ QSize PresentationView::deviceSize() const
     return {int(std::floor(width() * ratio + 1e-6)), int(std::floor(height() * ratio + 1e-6))};
 }
 
-int PresentationView::factor() const
+QColor PresentationView::markColour()
 {
-    const QSize screen = deviceSize();
-    const QSize picture = surface_.size();
-    return std::max(1, std::min(screen.width() / picture.width(), screen.height() / picture.height()));
+    // Orange: none of the curves' colours, and seen from afar on white.
+    return QColor(0xff, 0x80, 0x00);
 }
 
-QRectF PresentationView::pictureRect() const
+void PresentationView::showMark(std::optional<Mark> mark)
 {
-    const qreal ratio = devicePixelRatioF();
-    const QSize screen = deviceSize();
-    const QSize device(surface_.size() * factor());
-    // Centred on whole device pixels, so the blocks stay whole.
-    const int left = (screen.width() - device.width()) / 2;
-    const int top = (screen.height() - device.height()) / 2;
-    return {left / ratio, top / ratio, device.width() / ratio, device.height() / ratio};
+    mark_ = std::move(mark);
+    update();
 }
 
 QFont PresentationView::captionFont() const
 {
     QFont font = this->font();
-    font.setPixelSize(std::max(SmallestCaption, height() / 36));
+    font.setPixelSize(std::max(SmallestCaption, int(std::ceil(height() / 36.0))));
     return font;
+}
+
+QFont PresentationView::legendFont() const
+{
+    // The legend is smaller than the caption, yet read from the back too.
+    QFont font = captionFont();
+    font.setPixelSize(std::max(SmallestLegend, int(std::ceil(height() / 48.0))));
+    return font;
+}
+
+namespace {
+
+// The legend's entries placed in rows no wider than `width` (one a row
+// when `column`), from `origin`.
+QList<QRectF> legendPlaces(const QList<qreal> &widths, qreal lineSpacing, qreal gap, qreal width, bool column,
+                           QPointF origin)
+{
+    QList<QRectF> places;
+    QPointF at = origin;
+    for (const qreal entry : widths) {
+        if (!places.isEmpty() && (column || at.x() + entry > origin.x() + width)) {
+            at = QPointF(origin.x(), at.y() + lineSpacing);
+        }
+        places << QRectF(at, QSizeF(entry, lineSpacing));
+        at.rx() += entry + gap;
+    }
+    return places;
+}
+
+QRectF boundsOf(const QList<QRectF> &places)
+{
+    QRectF bounds;
+    for (const QRectF &place : places)
+        bounds = bounds.isNull() ? place : bounds.united(place);
+    return bounds;
+}
+
+} // namespace
+
+QStringList PresentationView::legendEntries() const
+{
+    // The newest curves; a note says how many older ones are not listed.
+    QStringList entries = vector_drawing::legend(record_);
+    const qsizetype older = entries.size() - LegendEntries;
+    if (older <= 0)
+        return entries;
+    entries = entries.mid(older);
+    entries.prepend(QString::fromStdString("+ " + PlotRecord::counted(std::size_t(older), "staršia krivka", "staršie krivky",
+                                                                       "starších kriviek")));
+    return entries;
+}
+
+QList<qreal> PresentationView::legendWidths() const
+{
+    const QFontMetricsF metrics(legendFont());
+    QList<qreal> widths;
+    const QStringList entries = legendEntries();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const bool note = entries.size() > LegendEntries && i == 0;
+        widths << (note ? 0 : metrics.height() * 3) + metrics.horizontalAdvance(entries[i]);
+    }
+    return widths;
+}
+
+PresentationView::Layout PresentationView::layout() const
+{
+    const QRectF screen(0, 0, width(), height());
+    const qreal captionLine = QFontMetricsF(captionFont()).lineSpacing();
+    const QRectF above(Margin, Margin, screen.width() - 2 * Margin, screen.height() - 2 * Margin - captionLine);
+    const QList<qreal> widths = legendWidths();
+    const QFontMetricsF legend(legendFont());
+    const qreal gap = legend.height() * 1.5;
+
+    // The legend beside the plot, one entry a line, where the screen is
+    // wider than the plot; else in rows in the margin below it; whichever
+    // leaves the plot larger.
+    Layout beside;
+    const QRectF column = boundsOf(legendPlaces(widths, legend.lineSpacing(), gap, 0, true, {}));
+    beside.picture = vector_drawing::fitted(above.adjusted(0, 0, -(column.width() + (widths.isEmpty() ? 0 : Margin)), 0));
+    beside.legendPlaces = legendPlaces(widths, legend.lineSpacing(), gap, 0, true,
+                                       QPointF(beside.picture.right() + Margin, beside.picture.top()));
+    Layout below;
+    const QRectF rows = boundsOf(legendPlaces(widths, legend.lineSpacing(), gap, above.width(), false, {}));
+    below.picture = vector_drawing::fitted(above.adjusted(0, 0, 0, -(rows.height() + (widths.isEmpty() ? 0 : Margin / 2.0))));
+    below.legendPlaces = legendPlaces(widths, legend.lineSpacing(), gap, above.width(), false,
+                                      QPointF(above.left(), below.picture.bottom() + Margin / 2.0));
+    Layout chosen = beside.picture.width() >= below.picture.width() ? beside : below;
+    chosen.legend = boundsOf(chosen.legendPlaces);
+    // The plot and its legend centred together.
+    const QRectF together = chosen.legend.isNull() ? chosen.picture : chosen.picture.united(chosen.legend);
+    const QPointF shift((screen.width() - together.width()) / 2 - together.left(), 0);
+    chosen.picture.translate(shift);
+    chosen.legend.translate(shift);
+    for (QRectF &place : chosen.legendPlaces)
+        place.translate(shift);
+    const qreal bottom = std::max(chosen.picture.bottom(), chosen.legend.isNull() ? 0.0 : chosen.legend.bottom());
+    chosen.caption = QRectF(Margin, bottom + Margin / 2.0, screen.width() - 2 * Margin,
+                            screen.height() - bottom - Margin);
+    return chosen;
+}
+
+QRectF PresentationView::pictureRect() const
+{
+    return layout().picture;
+}
+
+QRectF PresentationView::legendRect() const
+{
+    return layout().legend;
 }
 
 QRectF PresentationView::captionRoom() const
 {
-    const QRectF picture = pictureRect();
-    return QRectF(Margin, picture.bottom() + Margin / 2.0, width() - 2 * Margin,
-                  height() - picture.bottom() - Margin);
+    return layout().caption;
 }
 
 QStringList PresentationView::captionLines() const
@@ -110,8 +218,8 @@ QStringList PresentationView::captionLines() const
     const QFont font = captionFont();
     const QFontMetricsF metrics(font);
     const QRectF room = captionRoom();
-    const int fitting = room.height() > 0 ? int(std::floor(room.height() / metrics.lineSpacing())) : 0;
-    if (fitting < 1 || room.width() <= 0)
+    const int fitting = std::max(1, int(std::floor(room.height() / metrics.lineSpacing())));
+    if (room.width() <= 0)
         return {};
 
     QTextLayout layout(sentence, font);
@@ -133,23 +241,104 @@ QStringList PresentationView::captionLines() const
     return lines;
 }
 
+void PresentationView::paintLegend(QPainter &painter, const QList<QRectF> &places) const
+{
+    const QStringList entries = legendEntries();
+    if (entries.isEmpty() || places.size() != entries.size())
+        return;
+    // Each curve's line as it is drawn, then its words, the newest last.
+    const std::vector<int> repeated = vector_drawing::repetitions(record_);
+    std::vector<std::pair<plotting::Command, int>> curves;
+    for (std::size_t i = 0; i < record_.entries().size(); ++i) {
+        if (record_.entries()[i].command.isCurve())
+            curves.emplace_back(record_.entries()[i].command, repeated[i]);
+    }
+    const QFont font = legendFont();
+    const QFontMetricsF metrics(font);
+    const qreal sample = metrics.height() * 2.5;
+    const qreal line = std::max<qreal>(3.0 / devicePixelRatioF(), metrics.height() / 6);
+    painter.setFont(font);
+    const qsizetype shown = std::min<qsizetype>(qsizetype(curves.size()), LegendEntries);
+    const qsizetype first = entries.size() - shown;
+    if (first > 0) {
+        painter.setPen(Qt::black);
+        painter.drawText(places[0], Qt::AlignLeft | Qt::AlignVCenter, entries[0]);
+    }
+    for (qsizetype i = 0; i < shown; ++i) {
+        const auto &[command, repetition] = curves[curves.size() - std::size_t(shown - i)];
+        const QRectF &place = places[first + i];
+        const plotting::TColor kind = command.kind == plotting::Command::Kind::F1   ? plotting::clGreen
+                                      : command.kind == plotting::Command::Kind::F2 ? plotting::clBlue
+                                                                                    : plotting::clRed;
+        QPen pen(QColor::fromRgb(plotting::resolveColor(kind, palette())), line, Qt::SolidLine, Qt::FlatCap);
+        if (repetition > 0)
+            pen.setDashPattern(vector_drawing::dashes(repetition));
+        painter.setPen(pen);
+        const qreal middle = place.center().y();
+        painter.drawLine(QPointF(place.left(), middle), QPointF(place.left() + sample, middle));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(place.left() + metrics.height() * 3, place.top(), place.width(), place.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, entries[first + i]);
+    }
+}
+
+void PresentationView::paintMark(QPainter &painter, const QRectF &picture) const
+{
+    if (!mark_)
+        return;
+    const qreal scale = picture.width() / plotting::SurfaceWidth;
+    const qreal x = picture.left() + (plotting::OriginX + mark_->degree + 0.5) * scale;
+    painter.setPen(QPen(markColour(), std::max<qreal>(3.0 / devicePixelRatioF(), scale * 1.5)));
+    painter.drawLine(QPointF(x, picture.top()), QPointF(x, picture.bottom()));
+    if (mark_->readout.isEmpty())
+        return;
+    // The value box, large, beside the line and inside the plot.
+    QFont font = captionFont();
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    const QSizeF size(metrics.horizontalAdvance(mark_->readout) + metrics.height(), metrics.height() * 1.4);
+    qreal left = x + metrics.height() / 2;
+    if (left + size.width() > picture.right())
+        left = x - metrics.height() / 2 - size.width();
+    const QRectF box(QPointF(std::max(picture.left(), left), picture.top() + metrics.height() / 2), size);
+    painter.setPen(QPen(markColour(), 2));
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawRect(box);
+    painter.setPen(Qt::black);
+    painter.drawText(box, Qt::AlignCenter, mark_->readout);
+}
+
 void PresentationView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    const qreal ratio = devicePixelRatioF();
-    QImage shown = shown_.at(surface_.image(), factor());
-    shown.setDevicePixelRatio(ratio);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(pictureRect().topLeft(), shown);
+    const Layout places = layout();
+    if (vector_drawing::whole(record_)) {
+        // Drawn at the screen's own pixels: lines of 3 device pixels at
+        // least, digits a fiftieth of the screen's height at least.
+        const qreal ratio = devicePixelRatioF();
+        vector_drawing::Style style;
+        style.thinnestLine = 3.0 / ratio;
+        // A little more than a fiftieth: the digits' soft edges are not ink
+        // from afar.
+        style.digitHeight = height() / 50.0 * 1.12;
+        style.repeatsApart = true;
+        if (mark_)
+            style.strongEntry = mark_->entry;
+        vector_drawing::draw(painter, places.picture, record_, style);
+    } else {
+        // A drawing longer than the record keeps: the exact picture itself.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(places.picture, surface_.image());
+    }
+    paintMark(painter, places.picture);
+    paintLegend(painter, places.legendPlaces);
 
     const QStringList lines = captionLines();
-    if (lines.isEmpty())
-        return;
     painter.setFont(captionFont());
     painter.setPen(Qt::black);
     const QFontMetricsF metrics(captionFont());
-    QRectF line = captionRoom();
+    QRectF line = places.caption;
     line.setHeight(metrics.lineSpacing());
     for (const QString &text : lines) {
         painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop, text);

@@ -5,9 +5,10 @@
 
 #include "plot_record.h"
 #include "plot_surface.h"
-#include "screen_picture.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class QScreen;
 
@@ -26,12 +27,26 @@ public:
     // Full screen on `screen`.
     void present(QScreen *screen);
 
-    // The factor the picture is shown at, and where (in logical pixels).
-    int factor() const;
+    // Where the plot is shown (in logical pixels): as large as the screen
+    // allows at its aspect, beside the legend and above the caption.
     QRectF pictureRect() const;
-    // The lines of the sentence shown below the picture (none when not even
-    // one fits).
+    // The lines of the sentence shown below the picture: at least one.
     QStringList captionLines() const;
+    QFont captionFont() const;
+    // The legend's place: beside the plot or below it, never over it.
+    QRectF legendRect() const;
+
+    // The explorer's cursor, as the window shows it: the degree, what its
+    // readout says, and the record's entry it is on.
+    struct Mark {
+        int degree = 0;
+        QString readout;
+        std::optional<std::size_t> entry;
+    };
+    void showMark(std::optional<Mark> mark);
+    const std::optional<Mark> &mark() const { return mark_; }
+    // The colour of the cursor's line.
+    static QColor markColour();
 
     // The screen to present on: another than the window's when there is one
     // (a laptop's projector), else the window's own.
@@ -52,10 +67,21 @@ protected:
 private:
     // The view's size in device pixels.
     QSize deviceSize() const;
-    QFont captionFont() const;
     QRectF captionRoom() const;
+    QFont legendFont() const;
+    struct Layout {
+        QRectF picture;
+        QRectF legend;
+        QList<QRectF> legendPlaces;
+        QRectF caption;
+    };
+    Layout layout() const;
+    QStringList legendEntries() const;
+    QList<qreal> legendWidths() const;
+    void paintLegend(QPainter &painter, const QList<QRectF> &places) const;
+    void paintMark(QPainter &painter, const QRectF &picture) const;
 
     const plotting::PlotSurface &surface_;
     const PlotRecord &record_;
-    ScreenPictureCache shown_;
+    std::optional<Mark> mark_;
 };

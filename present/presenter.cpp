@@ -38,6 +38,7 @@ void Presenter::toggle()
         if (!view_ || view_ == view)
             emit presentingChanged(false);
     });
+    view_->showMark(mark_);
     view_->present(PresentationView::screenBeside(window_));
     emit presentingChanged(true);
 }
@@ -57,6 +58,13 @@ void Presenter::close()
         window_->raise();
         window_->activateWindow();
     }
+}
+
+void Presenter::showMark(std::optional<PresentationView::Mark> mark)
+{
+    mark_ = std::move(mark);
+    if (view_)
+        view_->showMark(mark_);
 }
 
 void Presenter::update()

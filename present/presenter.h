@@ -7,8 +7,11 @@
 #include <QObject>
 #include <QPointer>
 
+#include "presentation_view.h"
+
+#include <optional>
+
 class PlotRecord;
-class PresentationView;
 class QWidget;
 
 namespace plotting {
@@ -30,6 +33,8 @@ public:
     void close();
     // Shows the plot as it is now.
     void update();
+    // The explorer's cursor on the presentation too, or none.
+    void showMark(std::optional<PresentationView::Mark> mark);
 
 signals:
     // On or off, however it came to be.
@@ -42,4 +47,5 @@ private:
     const plotting::PlotSurface &surface_;
     const PlotRecord &record_;
     QPointer<PresentationView> view_;
+    std::optional<PresentationView::Mark> mark_;
 };

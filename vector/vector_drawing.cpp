@@ -145,20 +145,39 @@ std::vector<Label> labels()
 
 void drawAxes(QPainter &painter, const QColor &ink, const Mapping &map, const Style &style)
 {
-    const qreal line = widthOf(plotting::AxisPenWidth, map, style);
+    qreal line = widthOf(plotting::AxisPenWidth, map, style);
+    // On a screen the lines are whole device pixels wide, on whole pixels,
+    // so that none is a blur of two.
+    const bool onPixels = style.thinnestLine > 0;
+    if (onPixels)
+        line = std::round(line);
     painter.setPen(QPen(Qt::black, line, Qt::SolidLine, Qt::FlatCap));
+    const auto snap = [onPixels, line](QPointF point, bool vertical) {
+        if (!onPixels)
+            return point;
+        const qreal odd = std::fmod(line, 2) == 1 ? 0.5 : 0;
+        if (vertical)
+            point.setX(std::floor(point.x()) + odd);
+        else
+            point.setY(std::floor(point.y()) + odd);
+        return point;
+    };
+    const auto drawLine = [&painter, &snap](QPointF from, QPointF to) {
+        const bool vertical = from.x() == to.x();
+        painter.drawLine(snap(from, vertical), snap(to, vertical));
+    };
     // One-pixel lines ink the pixel they pass: their centre is half a pixel in.
     const qreal half = 0.5;
     const qreal width = plotting::SurfaceWidth;
     const qreal height = plotting::SurfaceHeight;
     // Drawn up from its lower end, without the end point: rows 6 ... 504.
-    painter.drawLine(map.at(plotting::OriginX + half, height - plotting::VerticalAxisMargin + 1),
+    drawLine(map.at(plotting::OriginX + half, height - plotting::VerticalAxisMargin + 1),
                      map.at(plotting::OriginX + half, plotting::VerticalAxisMargin + 1));
     for (const int axis : {plotting::F1Axis, plotting::F2Axis, plotting::ResultAxis})
-        painter.drawLine(map.at(plotting::OriginX, axis + half), map.at(width, axis + half));
+        drawLine(map.at(plotting::OriginX, axis + half), map.at(width, axis + half));
     for (int n = 0; n <= plotting::LastTick; n += plotting::TickSpacing) {
         for (const int axis : {plotting::F1Axis, plotting::F2Axis})
-            painter.drawLine(map.at(plotting::OriginX + n + half, axis - plotting::TickReach),
+            drawLine(map.at(plotting::OriginX + n + half, axis - plotting::TickReach),
                              map.at(plotting::OriginX + n + half, axis + plotting::TickReach));
     }
 
@@ -173,7 +192,7 @@ void drawAxes(QPainter &painter, const QColor &ink, const Mapping &map, const St
         size = designSize * style.digitHeight / designDigit;
     const bool enlarged = size > designSize * map.scale * 1.01;
     if (enlarged) {
-        face.setPixelSize(std::max(1, int(std::round(size))));
+        face.setPixelSize(std::max(1, int(std::ceil(size))));
         face.setHintingPreference(QFont::PreferNoHinting);
     }
     const QFontMetricsF metrics(face);

@@ -11,6 +11,7 @@
 #include "picture_keeper.h"
 #include "plot_sound.h"
 #include "plot_focus.h"
+#include "presentation_view.h"
 #include "plot_view.h"
 #include "presenter.h"
 #include "spin_edit.h"
@@ -469,6 +470,14 @@ void TForm1::FormCreate()
     connect(&session_, &PlotSession::done, this, &TForm1::done);
     presenter_ = new Presenter(this, *PlotCanvas, session_.record());
     connect(presenter_, &Presenter::keyHanded, this, &TForm1::takeKey);
+    // The explorer on the wall too, whenever it is on in the window.
+    connect(Image1, &PlotView::explorerChanged, this, [this] {
+        if (!Image1->hasFocus()) {
+            presenter_->showMark(std::nullopt);
+            return;
+        }
+        presenter_->showMark(PresentationView::Mark{explorer_.cursor(), Image1->readout(), explorer_.selectedEntry()});
+    });
     sound_ = new PlotSound(this);
     connect(sound_, &PlotSound::availabilityChanged, this, &TForm1::soundAvailable);
     connect(sound_, &PlotSound::ended, this, &TForm1::soundEnded);

@@ -83,6 +83,7 @@ void PlotView::say(const std::string &text)
 {
     readout_ = QString::fromStdString(text);
     update();
+    emit explorerChanged();
     emit spoken(readout_);
 }
 
@@ -90,6 +91,7 @@ void PlotView::showReading(const QString &text)
 {
     readout_ = text;
     update();
+    emit explorerChanged();
 }
 
 void PlotView::keyPressEvent(QKeyEvent *event)
@@ -155,6 +157,7 @@ void PlotView::focusInEvent(QFocusEvent *event)
         return;
     readout_ = QString::fromStdString(explorer_->enter());
     update();
+    emit explorerChanged();
     // Said a moment after the plot itself is announced as focused, so the
     // screen reader speaks these words after, not in place of, its own.
     QTimer::singleShot(EnterSpeechDelayMs, this, [this] {
@@ -168,6 +171,7 @@ void PlotView::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
     update();
     emit focusLeft();
+    emit explorerChanged();
 }
 
 void PlotView::step(const std::string &text)

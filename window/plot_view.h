@@ -59,6 +59,9 @@ signals:
     // The cursor was moved by a key (or stayed at an end).
     void cursorStepped();
     void focusLeft();
+    // The explorer's cursor or readout changed, or it came or went with
+    // the focus.
+    void explorerChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,10 +3,11 @@
 
 // Presenting the plot on a real X server (the screens set by the test's
 // registration): F11 puts the plot alone on a full screen — the other
-// screen when there are two — enlarged by a whole factor into sharp
-// blocks, the sentence below it when there is room; a command in the window
-// shows there at once; Escape or F11 in either window ends it and the
-// window has the focus again.
+// screen when there are two, a projector beside a laptop — drawn at the
+// screen's own pixels as large as its aspect allows, its digits and lines
+// readable from the back, the sentence always below it, the explorer's
+// cursor on it too; a command in the window shows there at once; Escape or
+// F11 in either window ends it and the window has the focus again.
 #include "form1.h"
 #include "plot_view.h"
 #include "presentation_view.h"
@@ -40,31 +41,29 @@ QImage shownOf(PresentationView *view)
     return view->screen()->grabWindow(view->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// How many pixels of `shown` differ from the surface enlarged `factor`
-// times at `at`, and how many outside it are not white, above and below.
-struct Difference {
-    int picture = 0;
-    int above = 0;
-    int below = 0;
-};
-
-Difference compare(const QImage &shown, const QImage &surface, int factor, QPoint at)
+// The box of dark (ink) pixels of `shown` within `area`.
+QRect inkIn(const QImage &shown, const QRect &area)
 {
-    Difference difference;
-    const QRect picture(at, surface.size() * factor);
-    for (int y = 0; y < shown.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb pixel = line[x] | 0xff000000u;
-            if (picture.contains(x, y))
-                difference.picture +=
-                    pixel != (surface.pixel((x - at.x()) / factor, (y - at.y()) / factor) | 0xff000000u);
-            else if (pixel != qRgb(255, 255, 255))
-                ++(y < picture.top() || (y < picture.bottom() && x < picture.left()) ? difference.above
-                                                                                   : difference.below);
+    QRect ink;
+    const QRect within = area.intersected(shown.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (qGray(shown.pixel(x, y)) < 100)
+                ink |= QRect(x, y, 1, 1);
         }
     }
-    return difference;
+    return ink;
+}
+
+// The columns in `row` of the cursor's colour.
+QList<int> markColumns(const QImage &shown, int row)
+{
+    QList<int> columns;
+    for (int x = 0; x < shown.width(); ++x) {
+        if ((shown.pixel(x, row) & 0xffffff) == (PresentationView::markColour().rgb() & 0xffffff))
+            columns << x;
+    }
+    return columns;
 }
 
 // Keys as a person presses them: through the X server, to the window that
@@ -108,15 +107,10 @@ private slots:
 
 void TestPresenting::theClassSeesThePlot()
 {
-    // What the registration's screens lead to.
-    const int expectedFactor = qEnvironmentVariableIntValue("PRESENT_FACTOR");
-    const bool expectCaption = qEnvironmentVariableIntValue("PRESENT_CAPTION") == 1;
-    QVERIFY2(expectedFactor > 0, "PRESENT_FACTOR is not set");
-
     QCursor::setPos(QPoint(0, 0));
     TForm1 form;
     QVERIFY(showActive(form));
-    click(form, "F1");
+    click(form, "suradnice");
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused);
 
@@ -129,36 +123,89 @@ void TestPresenting::theClassSeesThePlot()
                                   : form.screen();
     QCOMPARE(view->screen(), expectedScreen);
     QTRY_COMPARE_WITH_TIMEOUT(view->geometry(), expectedScreen->geometry(), 5000);
-    QCOMPARE(view->factor(), expectedFactor);
+    const QSize screen = expectedScreen->geometry().size();
 
-    const QImage &surface = window_support::child<PlotView>(form, "Image1")->surface()->image();
-    const QSize screenSize = expectedScreen->geometry().size();
-    const QPoint at((screenSize.width() - 613 * expectedFactor) / 2, (screenSize.height() - 509 * expectedFactor) / 2);
-    // The picture in blocks at the centre, white above, the sentence below
-    // when there is room for it.
-    Difference seen;
-    QTRY_VERIFY_WITH_TIMEOUT((seen = compare(shownOf(view), surface, expectedFactor, at)).picture == 0, 5000);
-    QCOMPARE(seen.above, 0);
-    QCOMPARE(seen.below > 0, expectCaption);
-    QCOMPARE(!view->captionLines().isEmpty(), expectCaption);
-    if (expectCaption)
-        QCOMPARE(view->captionLines().join(QLatin1Char(' ')), QStringLiteral("Graf: F1 (frekvencia 1)."));
+    // As large as the screen allows: 85 % of its width or of its height.
+    const QRectF box = view->pictureRect();
+    QVERIFY2(box.width() >= 0.85 * screen.width() || box.height() >= 0.85 * screen.height(),
+             qPrintable(QStringLiteral("%1 x %2 on %3 x %4").arg(box.width()).arg(box.height())
+                            .arg(screen.width()).arg(screen.height())));
+    QCOMPARE(box.width() / box.height(), 613.0 / 509.0);
+    // The sentence below it, in type of a 36th of the height at least.
+    QCOMPARE(view->captionLines(), QStringList{QStringLiteral("Graf: súradnicové osi.")});
+    QVERIFY(view->captionFont().pixelSize() * 36 >= screen.height());
+    QVERIFY(view->pictureRect().bottom() < screen.height() - QFontMetricsF(view->captionFont()).lineSpacing());
 
-    // A command in the window shows there at once, the window keeping the
-    // focus for the next one.
+    // Read off the screen: the "180" under the F1 axis is a fiftieth of the
+    // screen's height tall at least, and the axis at least 3 pixels thick.
+    const qreal scale = box.width() / 613;
+    QImage shown;
+    QTRY_VERIFY_WITH_TIMEOUT(!inkIn(shown = shownOf(view), QRect(int(box.left() + 180 * scale), int(box.top() + 68 * scale),
+                                                                 int(40 * scale), screen.height() / 12))
+                                  .isNull(),
+                             5000);
+    const int tick = int(box.left() + (10 + 180 + 0.5) * scale);
+    const QRect digits = inkIn(shown, QRect(tick - int(14 * scale), int(box.top() + 60 * scale) + int(6 * scale) + 2,
+                                            int(28 * scale), screen.height() / 12));
+    QVERIFY2(digits.height() * 50 >= screen.height(),
+             qPrintable(QStringLiteral("the digits are %1 pixels tall").arg(digits.height())));
+    const QRect axis = inkIn(shown, QRect(int(box.left() + 200 * scale), int(box.top() + 55 * scale), 1, int(10 * scale)));
+    QVERIFY2(axis.height() >= 3, qPrintable(QStringLiteral("the axis is %1 pixels thick").arg(axis.height())));
+
+    // The explorer's cursor shows there too, at its degree.
+    click(form, "F1");
     form.activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(form.isActiveWindow(), 5000);
-    for (const char *name : {"sinus", "Vysledok", "suradnice", "sinus", "F1", "Vysledok"})
-        click(form, name);
-    QTRY_VERIFY_WITH_TIMEOUT((seen = compare(shownOf(view), surface, expectedFactor, at)).picture == 0, 5000);
-    QCOMPARE(seen.above, 0);
-    if (expectCaption) {
-        // Too long for the room: cut with "…", within the screen's width.
-        const QStringList lines = view->captionLines();
-        QVERIFY(!lines.isEmpty());
-        QVERIFY2(lines.last().endsWith(QStringLiteral("…")), qPrintable(lines.join(QLatin1Char('|'))));
-        QVERIFY(lines.first().startsWith(QStringLiteral("Graf: F1 (frekvencia 1)")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    PlotView *plot = window_support::child<PlotView>(form, "Image1");
+    QTRY_VERIFY(plot->hasFocus());
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(plot, Qt::Key_Right, Qt::ShiftModifier);
+    QTRY_VERIFY(view->mark().has_value());
+    const int degree = view->mark()->degree;
+    QVERIFY(degree > 0);
+    // The plot has made room for the legend meanwhile.
+    const QRectF now = view->pictureRect();
+    const qreal nowScale = now.width() / 613;
+    const int row = int(now.top() + 480 * nowScale);
+    const double expectedX = now.left() + (10 + degree + 0.5) * nowScale;
+    double seenX = -1;
+    const auto cursorSeen = [&] {
+        const QList<int> columns = markColumns(shownOf(view), row);
+        seenX = columns.isEmpty() ? -1 : (columns.first() + columns.last()) / 2.0;
+        return std::abs(seenX - expectedX) <= 0.01 * now.width();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(cursorSeen(), qPrintable(QStringLiteral("cursor at %1, expected %2").arg(seenX).arg(expectedX)),
+                              5000);
+    QVERIFY(!view->mark()->readout.isEmpty());
+    // Back in the window's controls, it goes from the wall too.
+    QTest::keyClick(plot, Qt::Key_Tab);
+    QTRY_VERIFY(!plot->hasFocus());
+    QVERIFY(presentation() == view);
+    QTRY_VERIFY(!view->mark().has_value());
+
+    // A command in the window shows there at once, the window keeping the
+    // focus for the next one; a long sentence is cut with "…".
+    form.activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(form.isActiveWindow(), 5000);
+    for (int i = 0; i < 12; ++i) {
+        for (const char *name : {"sinus", "Vysledok"})
+            click(form, name);
+        window_support::child<SpinEdit>(form, "faza")->setValue(i + 1);
+        click(form, "F1");
     }
+    const QStringList lines = view->captionLines();
+    QVERIFY(!lines.isEmpty());
+    QVERIFY2(lines.last().endsWith(QStringLiteral("…")), qPrintable(lines.join(QLatin1Char('|'))));
+    QVERIFY(lines.first().startsWith(QStringLiteral("Graf: súradnicové osi; F1 (frekvencia 1)")));
+    // The legend sits beside or below the plot, never over it, and the
+    // plot is still as large.
+    QVERIFY(!view->legendRect().isNull());
+    QVERIFY(!view->legendRect().intersects(view->pictureRect()));
+    const QRectF withLegend = view->pictureRect();
+    QVERIFY2(withLegend.width() >= 0.85 * screen.width() || withLegend.height() >= 0.85 * screen.height(),
+             qPrintable(QStringLiteral("%1 x %2 beside the legend").arg(withLegend.width()).arg(withLegend.height())));
+    QVERIFY(view->legendRect().bottom() < screen.height() && view->legendRect().right() <= screen.width());
 
     // Escape in the presentation ends it; the window has the focus back.
     QTest::keyClick(view, Qt::Key_Escape);
