@@ -17,6 +17,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include "vector_drawing.h"
+#include "design_font.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -215,32 +222,133 @@ void PictureKeeper::copy()
     emit announced(QStringLiteral("Obrázok skopírovaný."));
 }
 
-void PictureKeeper::save()
+namespace {
+
+// What each format is called and how its files end.
+struct FormatTexts {
+    QString title;
+    QString filter;
+    QString suffix;
+    QString name;
+};
+
+FormatTexts textsOf(PictureKeeper::Format format)
+{
+    switch (format) {
+    case PictureKeeper::Format::Svg:
+        return {QStringLiteral("Uložiť ako SVG"), QStringLiteral("Obrázky SVG (*.svg)"), QStringLiteral("svg"),
+                QStringLiteral("SVG")};
+    case PictureKeeper::Format::Pdf:
+        return {QStringLiteral("Uložiť ako PDF"), QStringLiteral("Dokumenty PDF (*.pdf)"), QStringLiteral("pdf"),
+                QStringLiteral("PDF")};
+    case PictureKeeper::Format::Png:
+        break;
+    }
+    return {SaveTitle, QStringLiteral("Obrázky PNG (*.png)"), QStringLiteral("png"), QStringLiteral("PNG")};
+}
+
+} // namespace
+
+void PictureKeeper::drawPlot(QPainter &painter, const QRectF &box) const
+{
+    if (vector_drawing::whole(record_)) {
+        vector_drawing::Style style;
+        style.repeatsApart = true;
+        vector_drawing::draw(painter, box, record_, style);
+        return;
+    }
+    // A drawing longer than the record keeps: the exact picture itself,
+    // its pixels sharp.
+    painter.save();
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(box, surface_.image());
+    painter.restore();
+}
+
+QByteArray PictureKeeper::bytesOf(Format format) const
+{
+    const QRectF box(QPointF(0, 0), vector_drawing::plotSize());
+    QByteArray bytes;
+    switch (format) {
+    case Format::Png:
+        return picture_output::pngBytes(surface_.image(), description());
+    case Format::Svg: {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(box.size().toSize());
+        svg.setViewBox(box);
+        svg.setResolution(plotting::DesignDotsPerInch);
+        svg.setTitle(description());
+        svg.setDescription(description());
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return {};
+        drawPlot(painter, box);
+        if (!painter.end())
+            return {};
+        break;
+    }
+    case Format::Pdf: {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        // A page the plot's size at the design density, the plot filling it.
+        pdf.setPageLayout(QPageLayout(QPageSize(box.size() * plotting::PointsPerInch / plotting::DesignDotsPerInch,
+                                                QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF()));
+        pdf.setResolution(plotting::DesignDotsPerInch);
+        pdf.setTitle(description());
+        pdf.setCreator(picture_output::softwareName());
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return {};
+        drawPlot(painter, box);
+        if (!painter.end())
+            return {};
+        break;
+    }
+    }
+    return bytes;
+}
+
+void PictureKeeper::save(Format format)
 {
     if (raiseOpenDialog())
         return;
-    QString proposed = lastSaved_.isEmpty() ? QDir(startFolder()).filePath(DefaultName) : lastSaved_;
+    const FormatTexts texts = textsOf(format);
+    const auto withSuffix = [&texts](const QString &path) {
+        const QFileInfo info(path);
+        return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + texts.suffix);
+    };
+    QString proposed = withSuffix(lastSaved_.isEmpty() ? QDir(startFolder()).filePath(DefaultName) : lastSaved_);
     for (;;) {
-        QFileDialog dialog(window_, SaveTitle, QDir::homePath(), QStringLiteral("Obrázky PNG (*.png)"));
+        QFileDialog dialog(window_, texts.title, QDir::homePath(), texts.filter);
         dialog.setObjectName(QStringLiteral("saveDialog"));
         NameOnlyIconProvider icons;
         askForAName(dialog, icons, proposed);
-        dialog.setDefaultSuffix(QStringLiteral("png"));
+        dialog.setDefaultSuffix(texts.suffix);
         run(dialog);
         if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
 
         const QString chosen = dialog.selectedFiles().constFirst();
         proposed = chosen;
-        const std::optional<QString> path = picture_output::pngFileName(chosen);
+        const std::optional<QString> path = picture_output::fileNameWith(chosen, texts.suffix);
         if (!path) {
-            showMessage(SaveTitle, QStringLiteral("Obrázok sa ukladá len vo formáte PNG. Zvoľte názov s príponou .png "
-                                                  "namiesto „%1“; nič sa neuložilo.")
-                                       .arg(shown(chosen)));
+            showMessage(texts.title, QStringLiteral("Obrázok sa tu ukladá len vo formáte %1. Zvoľte názov s príponou .%2 "
+                                                    "namiesto „%3“; nič sa neuložilo.")
+                                         .arg(texts.name, texts.suffix, shown(chosen)));
             continue;
         }
-        const file_saving::Outcome outcome =
-            file_saving::saveWhole(picture_output::pngBytes(surface_.image(), description()), *path);
+        const QByteArray bytes = bytesOf(format);
+        file_saving::Outcome outcome;
+        if (bytes.isEmpty())
+            outcome.failure = QStringLiteral("obrázok sa nepodarilo pripraviť");
+        else
+            outcome = file_saving::saveWhole(bytes, *path);
         if (outcome.saved()) {
             lastSaved_ = QFileInfo(*path).absoluteFilePath();
             emit announced(QStringLiteral("Obrázok uložený do %1.").arg(QFileInfo(*path).fileName()));
@@ -249,7 +357,7 @@ void PictureKeeper::save()
         // Said first; then the dialog again, with the same name, to choose
         // another place or try once more: in the same folder when it is an
         // ordinary one, else where the last picture went, or the start.
-        showMessage(SaveTitle,
+        showMessage(texts.title,
                     QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: %2").arg(shown(*path), file_saving::reasonOf(outcome)));
         const QFileInfo failed(*path);
         QString folder = failed.absolutePath();
@@ -350,13 +458,22 @@ void PictureKeeper::replaceFileBrowser(QPrintDialog &dialog, QLineEdit &fileName
     });
 }
 
+picture_output::PagePlot PictureKeeper::pagePlot() const
+{
+    return {[this](QPainter &painter, const QRectF &box) { drawPlot(painter, box); },
+            [this](QPainter &painter, const QRectF &room, const QFont &font) {
+                return vector_drawing::drawLegend(painter, room, record_, font,
+                                                  std::max<qreal>(1, font.pointSizeF() / 4 * painter.device()->logicalDpiX() / 72));
+            }};
+}
+
 void PictureKeeper::printToFile(QPrinter &printer)
 {
     // Qt's printer empties its output file before the first page is made;
     // the page is made in memory instead and saved whole.
     const QString path = printer.outputFileName();
     const QByteArray pdf = picture_output::pdfBytes(printer.pageLayout(), printer.resolution(), printer.docName(),
-                                                    surface_.image(), description(), window_->font());
+                                                    pagePlot(), description(), window_->font());
     file_saving::Outcome outcome;
     if (pdf.isEmpty())
         outcome.failure = QStringLiteral("stranu sa nepodarilo pripraviť");
@@ -369,7 +486,7 @@ void PictureKeeper::printToFile(QPrinter &printer)
 
 void PictureKeeper::printOnPrinter(QPrinter &printer)
 {
-    const bool drawn = picture_output::drawPage(printer, surface_.image(), description(), window_->font());
+    const bool drawn = picture_output::drawPage(printer, pagePlot(), description(), window_->font());
     if (!drawn || printer.printerState() == QPrinter::Error)
         showMessage(PrintTitle,
                     QStringLiteral("Obrázok sa nepodarilo vytlačiť na tlačiarni „%1“.").arg(printer.printerName()));

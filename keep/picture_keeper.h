@@ -8,7 +8,11 @@
 #include <QPointer>
 #include <QString>
 
+#include "picture_output.h"
+
 class QLineEdit;
+class QPainter;
+class QRectF;
 class QPrintDialog;
 class QPrinter;
 class QWidget;
@@ -22,8 +26,9 @@ namespace plotting {
 class PlotSurface;
 }
 
-// Keeps the plot's picture beyond the window: copies it, saves it as PNG,
-// prints it, with the dialogs and messages that go with each. One dialog at
+// Keeps the plot's picture beyond the window: copies it, saves it as PNG
+// (the exact picture) or as SVG and PDF (drawn as lines and text), prints
+// it, with the dialogs and messages that go with each. One dialog at
 // a time: asked again while one is open, it brings that one forward. Every
 // failure is said; the earlier file at a name is never lost.
 class PictureKeeper : public QObject {
@@ -32,8 +37,10 @@ class PictureKeeper : public QObject {
 public:
     PictureKeeper(QWidget *window, const plotting::PlotSurface &surface, const PlotRecord &record);
 
+    enum class Format { Png, Svg, Pdf };
+
     void copy();
-    void save();
+    void save(Format format = Format::Png);
     void print();
 
 
@@ -53,6 +60,9 @@ private:
     void printToFile(QPrinter &printer);
     void printOnPrinter(QPrinter &printer);
     QString description() const;
+    QByteArray bytesOf(Format format) const;
+    picture_output::PagePlot pagePlot() const;
+    void drawPlot(QPainter &painter, const QRectF &box) const;
 
     QWidget *window_;
     const plotting::PlotSurface &surface_;

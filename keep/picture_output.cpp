@@ -4,6 +4,7 @@
 #include "picture_output.h"
 
 #include "design_font.h"
+#include "plot_geometry.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -24,14 +25,19 @@ QString softwareName()
     return QStringLiteral("Vlnoplet kmitov " VLNOPLET_VERSION);
 }
 
-std::optional<QString> pngFileName(const QString &chosen)
+std::optional<QString> fileNameWith(const QString &chosen, const QString &wanted)
 {
     const QString suffix = QFileInfo(chosen).suffix();
     if (suffix.isEmpty())
-        return chosen + QStringLiteral(".png");
-    if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        return chosen + QLatin1Char('.') + wanted;
+    if (suffix.compare(wanted, Qt::CaseInsensitive) == 0)
         return chosen;
     return std::nullopt;
+}
+
+std::optional<QString> pngFileName(const QString &chosen)
+{
+    return fileNameWith(chosen, QStringLiteral("png"));
 }
 
 QByteArray pngBytes(const QImage &image, const QString &description)
@@ -55,7 +61,7 @@ QMimeData *imageWithText(const QImage &image, const QString &description)
     return data;
 }
 
-bool drawPage(QPagedPaintDevice &device, const QImage &image, const QString &caption, const QFont &font)
+bool drawPage(QPagedPaintDevice &device, const PagePlot &plot, const QString &caption, const QFont &font)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -63,19 +69,12 @@ bool drawPage(QPagedPaintDevice &device, const QImage &image, const QString &cap
     const QRect printable = painter.viewport();
     const int dotsPerInch = device.logicalDpiX();
     const double dotsPerPixel = double(dotsPerInch) / plotting::DesignDotsPerInch;
-    const double scale = std::min(dotsPerPixel, double(printable.width()) / image.width());
+    const double scale = std::min(dotsPerPixel, double(printable.width()) / plotting::SurfaceWidth);
     // Exact, not rounded to device dots, so the plot is exactly 613 / 96
     // inches wide.
-    const QSizeF size(image.width() * scale, image.height() * scale);
+    const QSizeF size(plotting::SurfaceWidth * scale, plotting::SurfaceHeight * scale);
     const QRectF target(QPointF((printable.width() - size.width()) / 2, 0), size);
-
-    // PDF viewers smooth an image they enlarge a little, and without the
-    // hint Qt stores it as JPEG: a whole enlargement, stored losslessly,
-    // keeps every pixel a sharp square.
-    const QImage enlarged = image.scaled(image.size() * PrintEnlargement, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(target, enlarged);
+    plot.draw(painter, target);
 
     QFont captionFont = font;
     // The window's face is sized in screen pixels; on paper it keeps its size
@@ -83,15 +82,22 @@ bool drawPage(QPagedPaintDevice &device, const QImage &image, const QString &cap
     if (font.pixelSize() > 0)
         captionFont.setPointSizeF(font.pixelSize() * plotting::PointsPerInch / plotting::DesignDotsPerInch);
     painter.setFont(captionFont);
-    painter.setPen(Qt::black);
     const int gap = dotsPerInch / CaptionGapPerInch;
-    const QRectF captionArea(target.left(), target.bottom() + gap, target.width(),
-                             printable.height() - target.bottom() - gap);
+    double below = target.bottom() + gap;
+    if (plot.legend) {
+        const double legend = plot.legend(painter, QRectF(target.left(), below, target.width(), printable.height() - below),
+                                          captionFont);
+        if (legend > 0)
+            below += legend + gap;
+    }
+    painter.setFont(captionFont);
+    painter.setPen(Qt::black);
+    const QRectF captionArea(target.left(), below, target.width(), printable.height() - below);
     painter.drawText(captionArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
     return painter.end();
 }
 
-QByteArray pdfBytes(const QPageLayout &layout, int dotsPerInch, const QString &title, const QImage &image,
+QByteArray pdfBytes(const QPageLayout &layout, int dotsPerInch, const QString &title, const PagePlot &plot,
                     const QString &caption, const QFont &font)
 {
     QByteArray bytes;
@@ -103,7 +109,7 @@ QByteArray pdfBytes(const QPageLayout &layout, int dotsPerInch, const QString &t
         writer.setResolution(dotsPerInch);
         writer.setTitle(title);
         writer.setCreator(softwareName());
-        if (!drawPage(writer, image, caption, font))
+        if (!drawPage(writer, plot, caption, font))
             return {};
     }
     return bytes;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QFont;
@@ -13,6 +14,8 @@ class QImage;
 class QMimeData;
 class QPageLayout;
 class QPagedPaintDevice;
+class QPainter;
+class QRectF;
 
 // The plot's picture as a PNG file, a clipboard entry and a printed page.
 // The picture is pixel art, so it is never blurred or compressed with loss.
@@ -24,6 +27,8 @@ QString softwareName();
 // The name to save under: ".png" added to a name without an extension;
 // nothing for a name with another extension, as only PNG is written.
 std::optional<QString> pngFileName(const QString &chosen);
+// The same for a file of another kind: `suffix` is "svg" or "pdf".
+std::optional<QString> fileNameWith(const QString &chosen, const QString &suffix);
 
 // The image as a PNG file's bytes, with the description in its text.
 QByteArray pngBytes(const QImage &image, const QString &description);
@@ -31,22 +36,28 @@ QByteArray pngBytes(const QImage &image, const QString &description);
 // The image and its description as one clipboard entry.
 QMimeData *imageWithText(const QImage &image, const QString &description);
 
-// Each surface pixel becomes a block this many pixels square in print.
-inline constexpr int PrintEnlargement = 4;
+// What a printed page shows of the plot: the plot drawn into a box of its
+// aspect, and its legend below it (which says how tall it came out; none
+// when empty).
+struct PagePlot {
+    std::function<void(QPainter &, const QRectF &)> draw;
+    std::function<double(QPainter &, const QRectF &, const QFont &)> legend;
+};
+
 // The plot prints at the window's design density (plotting's
 // DesignDotsPerInch): 613 / 96 inches wide.
 // The caption stands this far below the picture: a sixth of an inch.
 inline constexpr int CaptionGapPerInch = 6;
 
-// One page: the picture at the design density (narrowed to fit the page),
-// centred at the top of the printable area, the caption below it in
-// `font` at the size the font has on screen. False when the device could
-// not be painted on or did not take the page.
-bool drawPage(QPagedPaintDevice &device, const QImage &image, const QString &caption, const QFont &font);
+// One page: the plot at the design density (narrowed to fit the page),
+// centred at the top of the printable area, the legend and the caption
+// below it in `font` at the size the font has on screen. False when the
+// device could not be painted on or did not take the page.
+bool drawPage(QPagedPaintDevice &device, const PagePlot &plot, const QString &caption, const QFont &font);
 
 // The same page as a PDF file's bytes, on a page of `layout` at
 // `dotsPerInch`; empty when it could not be made.
-QByteArray pdfBytes(const QPageLayout &layout, int dotsPerInch, const QString &title, const QImage &image,
+QByteArray pdfBytes(const QPageLayout &layout, int dotsPerInch, const QString &title, const PagePlot &plot,
                     const QString &caption, const QFont &font);
 
 } // namespace picture_output

@@ -289,6 +289,53 @@ QStringList legend(const PlotRecord &record)
     return lines;
 }
 
+QColor inkOf(Command::Kind kind)
+{
+    return colour(colourOf(kind));
+}
+
+qreal drawLegend(QPainter &painter, const QRectF &room, const PlotRecord &record, const QFont &font,
+                 qreal lineWidth, int most)
+{
+    const std::vector<int> repeated = repetitions(record);
+    std::vector<std::pair<Command, int>> curves;
+    for (std::size_t i = 0; i < record.entries().size(); ++i) {
+        if (record.entries()[i].command.isCurve())
+            curves.emplace_back(record.entries()[i].command, repeated[i]);
+    }
+    if (curves.empty())
+        return 0;
+    painter.save();
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    const qreal line = metrics.lineSpacing();
+    QPointF at = room.topLeft();
+    const std::size_t shown = std::min(curves.size(), std::size_t(std::max(1, most)));
+    if (shown < curves.size()) {
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(at, QSizeF(room.width(), line)), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromStdString("+ " + PlotRecord::counted(curves.size() - shown, "staršia krivka",
+                                                                            "staršie krivky", "starších kriviek")));
+        at.ry() += line;
+    }
+    const qreal sample = metrics.height() * 2.5;
+    for (std::size_t i = curves.size() - shown; i < curves.size(); ++i) {
+        const auto &[command, repetition] = curves[i];
+        QPen pen(inkOf(command.kind), lineWidth, Qt::SolidLine, Qt::FlatCap);
+        if (repetition > 0)
+            pen.setDashPattern(dashes(repetition));
+        painter.setPen(pen);
+        const qreal middle = at.y() + line / 2;
+        painter.drawLine(QPointF(at.x(), middle), QPointF(at.x() + sample, middle));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(at.x() + metrics.height() * 3, at.y(), room.width() - metrics.height() * 3, line),
+                         Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(PlotRecord::words(command)));
+        at.ry() += line;
+    }
+    painter.restore();
+    return at.y() - room.top();
+}
+
 bool whole(const PlotRecord &record)
 {
     return record.leftOut() == 0;

@@ -5,6 +5,8 @@
 
 #include "plot_record.h"
 
+#include <QColor>
+#include <QFont>
 #include <QRectF>
 #include <QString>
 #include <QVector>
@@ -50,6 +52,13 @@ std::vector<int> repetitions(const PlotRecord &record);
 QVector<qreal> dashes(int repetition);
 // The legend's lines, one per curve, newest last: "F2 (frekvencia 10, fáza 0°)".
 QStringList legend(const PlotRecord &record);
+// The colour a kind of curve is drawn in.
+QColor inkOf(plotting::Command::Kind kind);
+// The legend in `room`, one curve a line (the newest `most`, with a note of
+// how many older ones there are), each with its line as drawn; how tall it
+// came out.
+qreal drawLegend(QPainter &painter, const QRectF &room, const PlotRecord &record, const QFont &font,
+                 qreal lineWidth, int most = 12);
 
 // Whether the record holds every command the picture shows: a long drawing
 // keeps only its newest entries, and then only the exact picture is whole.

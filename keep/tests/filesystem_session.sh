@@ -31,7 +31,7 @@ cleanup() {
 trap cleanup EXIT
 chmod 0755 "$work"
 
-# Each file system holds an earlier picture and PDF, then is filled: to the
+# Each file system holds an earlier picture, PDF and exports, then is filled: to the
 # last block, or to 4 KiB short of it.
 make_fs() {
   local folder=$1 free_kib=$2
@@ -39,7 +39,9 @@ make_fs() {
   mount -t tmpfs -o size=64k,mode=0777 tmpfs "$folder"
   printf 'an earlier picture\n' > "$folder/vlnoplet.png"
   printf 'an earlier PDF\n' > "$folder/tlac.pdf"
-  chmod 0666 "$folder/vlnoplet.png" "$folder/tlac.pdf"
+  printf 'an earlier exported SVG\n' > "$folder/vlnoplet.svg"
+  printf 'an earlier exported PDF\n' > "$folder/vlnoplet.pdf"
+  chmod 0666 "$folder/vlnoplet.png" "$folder/tlac.pdf" "$folder/vlnoplet.svg" "$folder/vlnoplet.pdf"
   dd if=/dev/zero of="$folder/fill" bs=4k 2>/dev/null || true
   if ((free_kib > 0)); then
     truncate -s "-${free_kib}K" "$folder/fill"

@@ -13,6 +13,7 @@
 #include "spin_edit.h"
 #include "rendered_by_tool.h"
 #include "window_support.h"
+#include "vector_drawing.h"
 
 #include "plot_surface.h"
 
@@ -35,6 +36,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -43,7 +45,10 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QSvgRenderer>
 #include <QTest>
+
+#include <array>
 #include <QTimer>
 #include <QToolTip>
 
@@ -210,7 +215,9 @@ private slots:
     void cancellingThePrintDialogPrintsNothing();
     void aPageNarrowerThanThePlotNarrowsIt_data();
     void aPageNarrowerThanThePlotNarrowsIt();
-    void printingPutsTheSharpPictureAndCaptionOnAPage();
+    void printingDrawsThePlotAsLinesWithItsCaption();
+    void exportsAreVectorFilesWithTheSentence_data();
+    void exportsAreVectorFilesWithTheSentence();
     void shortcutsWorkFromButtonsAndFields_data();
     void shortcutsWorkFromButtonsAndFields();
     void fieldKeepsItsOwnCopy();
@@ -247,7 +254,8 @@ void TestKeepPicture::plotMenuOffersItsEntriesWithShortcuts()
                                    QStringLiteral("Prehrať zvuk\tZ|Z"), QStringLiteral("Zvuk pri pohybe|"),
                                    QStringLiteral("Späť\tCtrl+Z|"), QStringLiteral("Znova\tCtrl+Shift+Z|"),
                                    QStringLiteral("Kopírovať obrázok\tCtrl+C|Ctrl+C"),
-                                   QStringLiteral("Uložiť obrázok…\tCtrl+S|Ctrl+S"), QStringLiteral("Tlačiť…\tCtrl+P|Ctrl+P")}));
+                                   QStringLiteral("Uložiť obrázok…\tCtrl+S|Ctrl+S"), QStringLiteral("Uložiť ako SVG…|"),
+                                   QStringLiteral("Uložiť ako PDF…|"), QStringLiteral("Tlačiť…\tCtrl+P|Ctrl+P")}));
     // No caption gains an accelerator.
     for (const QPushButton *button : window.form->findChildren<QPushButton *>())
         QVERIFY(!button->text().contains(QLatin1Char('&')));
@@ -430,32 +438,45 @@ void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile_data()
 {
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a full file system") << "full" << QStringLiteral("Na zariadení už nie je voľné miesto");
-    QTest::newRow("4 KiB free") << "nearly" << QStringLiteral("Na zariadení už nie je voľné miesto");
-    QTest::newRow("a read-only file system") << "read-only" << QStringLiteral("Systém súborov je len na čítanie");
+    QTest::addColumn<int>("format");
+    const int png = int(PictureKeeper::Format::Png);
+    QTest::newRow("a full file system") << "full" << QStringLiteral("Na zariadení už nie je voľné miesto") << png;
+    QTest::newRow("4 KiB free") << "nearly" << QStringLiteral("Na zariadení už nie je voľné miesto") << png;
+    QTest::newRow("a read-only file system") << "read-only" << QStringLiteral("Systém súborov je len na čítanie") << png;
     QTest::newRow("a name nothing can be renamed over")
-        << "busy" << QStringLiteral("Zariadenie alebo prostriedok je zaneprázdnený");
-    QTest::newRow("a pipe (FIFO)") << "fifo" << QStringLiteral("je to rúra (FIFO), nie súbor");
-    QTest::newRow("a socket") << "socket" << QStringLiteral("je to soket, nie súbor");
-    QTest::newRow("a link to a full device node of the test's own") << "device" << QStringLiteral("je to zariadenie, nie súbor");
+        << "busy" << QStringLiteral("Zariadenie alebo prostriedok je zaneprázdnený") << png;
+    QTest::newRow("a pipe (FIFO)") << "fifo" << QStringLiteral("je to rúra (FIFO), nie súbor") << png;
+    QTest::newRow("a socket") << "socket" << QStringLiteral("je to soket, nie súbor") << png;
+    QTest::newRow("a link to a full device node of the test's own")
+        << "device" << QStringLiteral("je to zariadenie, nie súbor") << png;
+    QTest::newRow("SVG, 4 KiB free") << "nearly" << QStringLiteral("Na zariadení už nie je voľné miesto")
+                                     << int(PictureKeeper::Format::Svg);
+    QTest::newRow("PDF, 4 KiB free") << "nearly" << QStringLiteral("Na zariadení už nie je voľné miesto")
+                                     << int(PictureKeeper::Format::Pdf);
+    QTest::newRow("SVG, a pipe (FIFO)") << "fifo" << QStringLiteral("je to rúra (FIFO), nie súbor")
+                                        << int(PictureKeeper::Format::Svg);
 }
 
 void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile()
 {
     QFETCH(QString, place);
     QFETCH(QString, reason);
+    QFETCH(int, format);
+    const QString suffix = format == int(PictureKeeper::Format::Svg)   ? QStringLiteral("svg")
+                           : format == int(PictureKeeper::Format::Pdf) ? QStringLiteral("pdf")
+                                                                       : QStringLiteral("png");
     QTemporaryDir work;
-    QString path = work.filePath(QStringLiteral("graf.png"));
+    QString path = work.filePath(QStringLiteral("graf.") + suffix);
     const bool fullDisk = place == QLatin1String("full") || place == QLatin1String("nearly") ||
                           place == QLatin1String("read-only") || place == QLatin1String("busy");
     if (!canMake(place))
         QSKIP("no device node of the test's own (made only as root)");
     if (place == QLatin1String("read-only"))
-        path = QDir(sessionFolder("VLNOPLET_READ_ONLY_DIR")).filePath(QStringLiteral("vlnoplet.png"));
+        path = QDir(sessionFolder("VLNOPLET_READ_ONLY_DIR")).filePath(QStringLiteral("vlnoplet.") + suffix);
     else if (place == QLatin1String("busy"))
-        path = QDir(sessionFolder("VLNOPLET_BUSY_DIR")).filePath(QStringLiteral("vlnoplet.png"));
+        path = QDir(sessionFolder("VLNOPLET_BUSY_DIR")).filePath(QStringLiteral("vlnoplet.") + suffix);
     else if (fullDisk)
-        path = QDir(fullFileSystem(place)).filePath(QStringLiteral("vlnoplet.png"));
+        path = QDir(fullFileSystem(place)).filePath(QStringLiteral("vlnoplet.") + suffix);
     else
         QVERIFY(makeOddTarget(place, path));
     const QByteArray earlier = fullDisk ? contentsOf(path) : QByteArray();
@@ -488,7 +509,7 @@ void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile()
     });
     QElapsedTimer clock;
     clock.start();
-    window.form->keeper().save();
+    window.form->keeper().save(PictureKeeper::Format(format));
     QVERIFY2(clock.elapsed() < 10000, "saving took more than 10 s");
     // Our own reason for what is no file, else the system's, in Slovak.
     QCOMPARE(message, QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: %2").arg(path, reason));
@@ -816,22 +837,17 @@ void TestKeepPicture::aPageNarrowerThanThePlotNarrowsIt()
     const QPageLayout layout(QPageSize(page, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                              QPageLayout::Millimeter);
     const QString pdf = folder.filePath(QStringLiteral("tlac.pdf"));
+    // The box the page gives the plot, in the page's dots at 1200 an inch.
+    QRectF box;
+    const picture_output::PagePlot plot{[&box](QPainter &, const QRectF &given) { box = given; }, {}};
     {
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(picture_output::pdfBytes(layout, 1200, QStringLiteral("test"), window.picture(),
+        file.write(picture_output::pdfBytes(layout, 1200, QStringLiteral("test"), plot,
                                             QString::fromStdString(window.form->record().sentence()), window.form->font()));
     }
-    // The embedded picture's resolution on the page tells its width there.
-    QProcess list;
-    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-    QVERIFY(list.waitForFinished(30000));
-    const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'));
-    QVERIFY(lines.size() >= 3);
-    const QStringList columns = lines.at(2).simplified().split(QLatin1Char(' '));
-    const double xPpi = columns.value(12).toDouble();
-    QVERIFY2(std::abs(613 * picture_output::PrintEnlargement / xPpi - inches) < 0.01,
-             qPrintable(QStringLiteral("printed %1 inches wide").arg(613 * 4 / xPpi)));
+    QVERIFY2(std::abs(box.width() / 1200 - inches) < 0.01, qPrintable(QStringLiteral("printed %1 inches wide").arg(box.width() / 1200)));
+    QCOMPARE(box.width() / box.height(), 613.0 / 509.0);
 
     // The caption in the window's face at its size on screen: 11 pixels at
     // 96 per inch are 8.25 points, a word's box about that high.
@@ -876,13 +892,42 @@ void TestKeepPicture::cancellingSavesNothingAndNoSettingsAreKept()
     QCOMPARE(filesBelow(home), before);
 }
 
-void TestKeepPicture::printingPutsTheSharpPictureAndCaptionOnAPage()
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QStringLiteral("FAILED: %1 %2").arg(program, QString::fromUtf8(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// How many pixels of a rendered page are near each curve's colour.
+std::array<int, 3> curveInk(const QImage &page)
+{
+    std::array<int, 3> counts{};
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            counts[0] += qGreen(p) > 100 && qRed(p) < 60 && qBlue(p) < 60;
+            counts[1] += qBlue(p) > 180 && qRed(p) < 60 && qGreen(p) < 60;
+            counts[2] += qRed(p) > 180 && qGreen(p) < 60 && qBlue(p) < 60;
+        }
+    }
+    return counts;
+}
+
+} // namespace
+
+void TestKeepPicture::printingDrawsThePlotAsLinesWithItsCaption()
 {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("tlac.pdf"));
     Window window;
     QVERIFY(window.show());
     window.draw({3, 4, 45});
+    window.click("sinus"); // F2 again, of another frequency: a repeat
     window.answerDialogs([&](QDialog *dialog) {
         auto *print = qobject_cast<QPrintDialog *>(dialog);
         QVERIFY(print);
@@ -895,62 +940,87 @@ void TestKeepPicture::printingPutsTheSharpPictureAndCaptionOnAPage()
     window.form->keeper().print();
     QVERIFY(QFile::exists(pdf));
 
-    // The one image, stored losslessly: each surface pixel a 4 x 4 block.
-    QProcess images;
-    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, folder.filePath(QStringLiteral("image"))});
-    QVERIFY2(images.waitForFinished(30000) && images.exitCode() == 0, "pdfimages (poppler-utils) failed");
-    const QImage embedded = QImage(folder.filePath(QStringLiteral("image-000.png"))).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(embedded.size(), QSize(613 * 4, 509 * 4));
-    QCOMPARE(embedded, window.picture().scaled(613 * 4, 509 * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("image-001.png"))));
-    QProcess list;
-    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-    QVERIFY(list.waitForFinished(30000));
-    const QString listing = QString::fromUtf8(list.readAllStandardOutput());
-    QVERIFY2(!listing.contains(QStringLiteral("jpeg")), qPrintable(listing));
+    // Lines and text, no picture of the plot in it.
+    const QString listing = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QVERIFY2(!listing.startsWith(QStringLiteral("FAILED")), qPrintable(listing));
+    QCOMPARE(listing.trimmed().split(QLatin1Char('\n')).size(), 2); // the heading alone
+    // Each curve in its colour on the rendered page.
+    QVERIFY(!run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), pdf, folder.filePath(QStringLiteral("page"))})
+                 .startsWith(QStringLiteral("FAILED")));
+    const QImage page = QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
+    for (const int ink : curveInk(page))
+        QVERIFY2(ink > 500, qPrintable(QStringLiteral("%1 pixels of a curve's colour").arg(ink)));
 
-    // At 384 dots per inch each surface pixel is 4 x 4 page pixels, the
-    // plot centred at the top of the printable area. Each pixel's centre
-    // shows its colour; a quarter of a pixel of slack at the edges.
-    constexpr int Dpi = 384;
-    constexpr int Block = Dpi / 96;
-    QRect printable384;
-    {
-        QPrinter probe(QPrinter::HighResolution);
-        probe.setOutputFormat(QPrinter::PdfFormat);
-        printable384 = probe.pageLayout().paintRectPixels(Dpi);
-    }
-    QProcess page;
-    page.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-png"),
-                                            QStringLiteral("-singlefile"), pdf, folder.filePath(QStringLiteral("page"))});
-    QVERIFY(page.waitForFinished(60000) && page.exitCode() == 0);
-    const QImage rendered = QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
-    const QPoint origin(printable384.left() + (printable384.width() - 613 * Block) / 2, printable384.top());
-    const auto close = [](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
-               std::abs(qBlue(a) - qBlue(b)) <= 8;
-    };
-    int mismatches = 0;
-    for (int y = 0; y < 509; ++y) {
-        for (int x = 0; x < 613; ++x)
-            mismatches += !close(rendered.pixel(origin + QPoint(x, y) * Block + QPoint(Block / 2, Block / 2)),
-                                 window.picture().pixel(x, y));
-    }
-    QCOMPARE(mismatches, 0);
-    // Around the plot the page is white, up to the caption below it.
-    const QRgb white = qRgb(255, 255, 255);
-    for (int y = 0; y < 509 * Block; y += 7) {
-        QCOMPARE(rendered.pixel(origin + QPoint(-2, y)), white);
-        QCOMPARE(rendered.pixel(origin + QPoint(613 * Block + 1, y)), white);
-    }
-    for (int x = 0; x < 613 * Block; x += 7)
-        QCOMPARE(rendered.pixel(origin + QPoint(x, 509 * Block + 1)), white);
+    // The legend, then the caption, as text.
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+    const QString sentence = QString::fromStdString(window.form->record().sentence());
+    QVERIFY2(text.endsWith(sentence), qPrintable(text));
+    for (const QString &entry : vector_drawing::legend(window.form->record()))
+        QVERIFY2(text.contains(entry), qPrintable(entry));
+}
 
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QVERIFY(text.waitForFinished(30000));
-    const QString caption = QString::fromUtf8(text.readAllStandardOutput()).simplified();
-    QCOMPARE(caption, QString::fromStdString(window.form->record().sentence()));
+void TestKeepPicture::exportsAreVectorFilesWithTheSentence_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("SVG") << int(PictureKeeper::Format::Svg) << QStringLiteral("graf");
+    QTest::newRow("PDF") << int(PictureKeeper::Format::Pdf) << QStringLiteral("graf.PDF");
+}
+
+void TestKeepPicture::exportsAreVectorFilesWithTheSentence()
+{
+    QFETCH(int, format);
+    QFETCH(QString, name);
+    const bool svg = format == int(PictureKeeper::Format::Svg);
+    QTemporaryDir folder;
+    Window window;
+    QVERIFY(window.show());
+    window.draw({9, 10, 0});
+    window.click("sinus");
+    window.answerDialogs([&](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        QCOMPARE(files->windowTitle(), svg ? QStringLiteral("Uložiť ako SVG") : QStringLiteral("Uložiť ako PDF"));
+        files->selectFile(folder.filePath(name));
+        static_cast<QDialog *>(files)->accept();
+    });
+    window.form->keeper().save(PictureKeeper::Format(format));
+    const QString path = folder.filePath(svg ? QStringLiteral("graf.svg") : name);
+    QVERIFY(QFile::exists(path));
+    const QString sentence = QString::fromStdString(window.form->record().sentence());
+    if (svg) {
+        QSvgRenderer renderer(path);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.viewBoxF(), QRectF(0, 0, 613, 509));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.contains(QStringLiteral("<title>%1</title>").arg(sentence.toHtmlEscaped())), qPrintable(text.left(400)));
+        // The second F2 dashed apart from the first.
+        QVERIFY(text.contains(QStringLiteral("stroke-dasharray")));
+        QImage drawn(613, 509, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
+        for (const int ink : curveInk(drawn))
+            QVERIFY(ink > 300);
+    } else {
+        const QString info = run(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains(QStringLiteral("Title:") ) && info.simplified().contains(sentence.simplified()), qPrintable(info));
+        QVERIFY(!run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                                 QStringLiteral("-singlefile"), path, folder.filePath(QStringLiteral("page"))})
+                     .startsWith(QStringLiteral("FAILED")));
+        const QImage page = QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
+        // The page is the plot's size (rounded up to whole pixels).
+        QVERIFY2(std::abs(page.width() - 613) <= 1 && std::abs(page.height() - 509) <= 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
+        for (const int ink : curveInk(page))
+            QVERIFY(ink > 300);
+        const QString listing = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+        QCOMPARE(listing.trimmed().split(QLatin1Char('\n')).size(), 2);
+    }
 }
 
 void TestKeepPicture::shortcutsWorkFromButtonsAndFields_data()

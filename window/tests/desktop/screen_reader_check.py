@@ -207,7 +207,8 @@ def main():
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
 
     # The plot offers its menu's entries.
-    check(action_names(plot) == ["Preskúmať graf", "Prezentovať na celú obrazovku", "Späť", "Kopírovať obrázok", "Uložiť obrázok…", "Tlačiť…"],
+    check(action_names(plot) == ["Preskúmať graf", "Prezentovať na celú obrazovku", "Späť", "Kopírovať obrázok", "Uložiť obrázok…",
+                                 "Uložiť ako SVG…", "Uložiť ako PDF…", "Tlačiť…"],
           "the plot's actions are %s" % action_names(plot))
 
     # The plot's menu, opened twice from a button, shows its entries each
@@ -230,7 +231,8 @@ def main():
     # Each entry with its shortcut, as the menu shows and a screen reader says it.
     expected_entries = ["Preskúmať graf\tF6", "Prezentovať na celú obrazovku\tF11", "Prehrať krivku\tK", "Prehrať zvuk\tZ", "Zvuk pri pohybe",
                         "Späť\tCtrl+Z", "Znova\tCtrl+Shift+Z",
-                        "Kopírovať obrázok\tCtrl+C", "Uložiť obrázok…\tCtrl+S", "Tlačiť…\tCtrl+P"]
+                        "Kopírovať obrázok\tCtrl+C", "Uložiť obrázok…\tCtrl+S", "Uložiť ako SVG…", "Uložiť ako PDF…",
+                        "Tlačiť…\tCtrl+P"]
     for opening in (1, 2):
         menu_events.clear()
         subprocess.run(["xdotool", "key", "Menu"], check=True)
