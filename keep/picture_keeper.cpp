@@ -23,7 +23,9 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#ifdef VLNOPLET_SVG_EXPORT
 #include <QSvgGenerator>
+#endif
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -274,6 +276,7 @@ QByteArray PictureKeeper::bytesOf(Format format) const
     case Format::Png:
         return picture_output::pngBytes(surface_.image(), description());
     case Format::Svg: {
+#ifdef VLNOPLET_SVG_EXPORT
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
@@ -289,6 +292,7 @@ QByteArray PictureKeeper::bytesOf(Format format) const
         drawPlot(painter, box);
         if (!painter.end())
             return {};
+#endif
         break;
     }
     case Format::Pdf: {

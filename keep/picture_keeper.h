@@ -37,6 +37,7 @@ class PictureKeeper : public QObject {
 public:
     PictureKeeper(QWidget *window, const plotting::PlotSurface &surface, const PlotRecord &record);
 
+    // SVG where the build has Qt SVG (VLNOPLET_SVG_EXPORT).
     enum class Format { Png, Svg, Pdf };
 
     void copy();

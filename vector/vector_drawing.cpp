@@ -307,7 +307,8 @@ qreal drawLegend(QPainter &painter, const QRectF &room, const PlotRecord &record
         return 0;
     painter.save();
     painter.setFont(font);
-    const QFontMetricsF metrics(font);
+    // Measured on the device drawn on: a page has many more dots an inch.
+    const QFontMetricsF metrics(font, painter.device());
     const qreal line = metrics.lineSpacing();
     QPointF at = room.topLeft();
     const std::size_t shown = std::min(curves.size(), std::size_t(std::max(1, most)));

@@ -247,8 +247,10 @@ void TForm1::createPlotActions()
         {"Znova", QKeySequence(), Reach::Window, Needs::Nothing, [this] { redo(); }, &redoAction_, redoKey},
         {"Kopírovať obrázok", QKeySequence::Copy, Reach::Window, Needs::Nothing, [this] { keeper_->copy(); }},
         {"Uložiť obrázok…", QKeySequence::Save, Reach::Window, Needs::Nothing, [this] { keeper_->save(); }},
+#ifdef VLNOPLET_SVG_EXPORT
         {"Uložiť ako SVG…", QKeySequence(), Reach::Plot, Needs::Nothing,
          [this] { keeper_->save(PictureKeeper::Format::Svg); }},
+#endif
         {"Uložiť ako PDF…", QKeySequence(), Reach::Plot, Needs::Nothing,
          [this] { keeper_->save(PictureKeeper::Format::Pdf); }},
         {"Tlačiť…", QKeySequence::Print, Reach::Window, Needs::Nothing, [this] { keeper_->print(); }},

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# build-qt.sh PREFIX WORK: builds Qt Base and Qt SVG 6.4.2 for 64-bit
-# Windows from Debian's source packages, with MinGW-w64, into PREFIX: only
-# the modules and features the program uses (Core, Gui, Widgets,
-# PrintSupport, Svg; the windows platform, the Windows styles, PNG), no
-# examples, tests or tools of their own (the host's Qt 6.4.2 tools are
-# used). WORK holds the
+# build-qt.sh PREFIX WORK: builds Qt Base 6.4.2 for 64-bit Windows from
+# Debian's source package, with MinGW-w64, into PREFIX: only the modules and
+# features the program uses (Core, Gui, Widgets, PrintSupport; the windows
+# and offscreen platforms, the Windows styles, PNG), no examples, tests or
+# tools of its own (the host's Qt 6.4.2 tools are used). WORK holds the
 # sources and the build. The recipe is this file and the toolchain file:
 # build-windows.sh rebuilds when either changes.
 set -euo pipefail
@@ -26,16 +25,13 @@ LIST
 apt_options=(-o "Dir::Etc::SourceList=$apt_state/sources.list" -o Dir::Etc::SourceParts=/nonexistent
              -o "Dir::State::Lists=$apt_state/lists" -o "Dir::Cache=$apt_state/cache"
              -o APT::Sandbox::User=root)
-fetch() { # PACKAGE VERSION FOLDER
-  [[ -d $3 ]] && return
-  [[ -s $apt_state/updated ]] || { apt-get "${apt_options[@]}" update -qq && echo yes >"$apt_state/updated"; }
+if [[ ! -d qtbase-source ]]; then
+  apt-get "${apt_options[@]}" update -qq
   rm -rf download && mkdir download
-  (cd download && apt-get "${apt_options[@]}" source --download-only "$1=$2" >/dev/null)
-  dpkg-source --no-check -x "download/${1}_${2}.dsc" "$3.unpacked" >/dev/null 2>&1
-  mv "$3.unpacked" "$3"
-}
-fetch qt6-base 6.4.2+dfsg-10 qtbase-source
-fetch qt6-svg 6.4.2-2 qtsvg-source
+  (cd download && apt-get "${apt_options[@]}" source --download-only qt6-base=6.4.2+dfsg-10 >/dev/null)
+  dpkg-source --no-check -x download/qt6-base_6.4.2+dfsg-10.dsc qtbase-unpacked >/dev/null
+  mv qtbase-unpacked qtbase-source
+fi
 
 jobs=${VLNOPLET_JOBS:-$(nproc)}
 rm -rf qtbase-build
@@ -56,13 +52,3 @@ cmake -S qtbase-source -B qtbase-build -G Ninja \
 cmake --build qtbase-build --parallel "$jobs" >qtbase-build.log 2>&1 || { tail -40 qtbase-build.log >&2; exit 1; }
 rm -rf "$prefix"
 cmake --install qtbase-build >qtbase-install.log 2>&1 || { tail -20 qtbase-install.log >&2; exit 1; }
-
-# Qt SVG, on that Qt Base.
-rm -rf qtsvg-build
-cmake -S qtsvg-source -B qtsvg-build -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-  >qtsvg-configure.log 2>&1 || { tail -40 qtsvg-configure.log >&2; exit 1; }
-cmake --build qtsvg-build --parallel "$jobs" >qtsvg-build.log 2>&1 || { tail -40 qtsvg-build.log >&2; exit 1; }
-cmake --install qtsvg-build >qtsvg-install.log 2>&1 || { tail -20 qtsvg-install.log >&2; exit 1; }

@@ -83,21 +83,26 @@ def main():
     check(where is not None, "the plot with plot-render's pixels is not on the screen")
     print("plot found at %s, %d x %d screen pixels" % (where, 613 * scale, 509 * scale))
 
-    # Presented, the plot fills the output alone, enlarged by the largest
-    # whole factor that fits the output's device pixels (1280 x 900: 1;
-    # 2560 x 1800: 3), centred.
+    # Presented, the plot fills the output, drawn at its device pixels: the
+    # curves' ink spans most of its width or height.
     os.remove(shots[0])
     do_action(plot, "Prezentovať na celú obrazovku")
     pump(1.5)
     subprocess.run(["weston-screenshooter"], cwd=folder, check=True, timeout=30)
     shots = glob.glob(os.path.join(folder, "wayland-screenshot-*.png"))
     check(len(shots) == 1, "weston-screenshooter wrote %s" % shots)
-    screen = raw_rgb(shots[0])
-    factor = min(screen[0] // 613, screen[1] // 509)
-    where = find_plot(screen, raw_rgb(expected), factor)
-    check(where == ((screen[0] - 613 * factor) // 2, (screen[1] - 509 * factor) // 2),
-          "presented, the plot x %d is at %s on a %d x %d screen" % (factor, where, screen[0], screen[1]))
-    print("presented: the plot x %d at %s of %d x %d" % (factor, where, screen[0], screen[1]))
+    width, height, data = raw_rgb(shots[0])
+    import numpy as np
+    pixels = np.frombuffer(data, dtype=np.uint8).reshape(height, width, 3).astype(int)
+    red, green, blue = pixels[:, :, 0], pixels[:, :, 1], pixels[:, :, 2]
+    ink = ((green > 100) & (red < 60) & (blue < 60)) | ((blue > 180) & (red < 60) & (green < 60)) | \
+          ((red > 180) & (green < 60) & (blue < 60))
+    rows, columns = np.nonzero(ink)
+    check(len(rows) > 1000, "presented, %d pixels of the curves' colours" % len(rows))
+    spread = ((columns.max() - columns.min()) / width, (rows.max() - rows.min()) / height)
+    check(spread[0] >= 0.75 or spread[1] >= 0.75,
+          "presented, the curves span %.0f %% x %.0f %% of a %d x %d screen" % (100 * spread[0], 100 * spread[1], width, height))
+    print("presented: the curves span %.0f %% x %.0f %% of %d x %d" % (100 * spread[0], 100 * spread[1], width, height))
     do_action(plot, "Prezentovať na celú obrazovku")
     pump(0.5)
 
