@@ -271,6 +271,14 @@ void PictureKeeper::drawPlot(QPainter &painter, const QRectF &box) const
 QByteArray PictureKeeper::bytesOf(Format format) const
 {
     const QRectF box(QPointF(0, 0), vector_drawing::plotSize());
+    // The plot filling a device; false when it would not take it.
+    const auto paintOn = [this, &box](QPaintDevice &device) {
+        QPainter painter;
+        if (!painter.begin(&device))
+            return false;
+        drawPlot(painter, box);
+        return painter.end();
+    };
     QByteArray bytes;
     switch (format) {
     case Format::Png:
@@ -286,11 +294,7 @@ QByteArray PictureKeeper::bytesOf(Format format) const
         svg.setResolution(plotting::DesignDotsPerInch);
         svg.setTitle(description());
         svg.setDescription(description());
-        QPainter painter;
-        if (!painter.begin(&svg))
-            return {};
-        drawPlot(painter, box);
-        if (!painter.end())
+        if (!paintOn(svg))
             return {};
 #endif
         break;
@@ -306,11 +310,7 @@ QByteArray PictureKeeper::bytesOf(Format format) const
         pdf.setResolution(plotting::DesignDotsPerInch);
         pdf.setTitle(description());
         pdf.setCreator(picture_output::softwareName());
-        QPainter painter;
-        if (!painter.begin(&pdf))
-            return {};
-        drawPlot(painter, box);
-        if (!painter.end())
+        if (!paintOn(pdf))
             return {};
         break;
     }

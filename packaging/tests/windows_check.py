@@ -21,6 +21,8 @@ import numpy as np
 
 RATE = 48000
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.path.insert(0, os.path.join(SOURCE, "window", "tests", "desktop"))
+from spectrum import peak_near  # noqa: E402
 KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VlnopletKmitov"
 FIGURES = {}
 # What the window test clicks.
@@ -151,14 +153,6 @@ class Recording:
     def stop(self):
         self.process.terminate()
         self.process.wait(5)
-
-
-def peak_near(spectrum, freqs, low, high):
-    band = np.nonzero((freqs >= low) & (freqs <= high))[0]
-    top = band[np.argmax(spectrum[band])]
-    a, b, c = np.log(spectrum[top - 1:top + 2] + 1e-12)
-    shift = 0.5 * (a - c) / (a - 2 * b + c)
-    return freqs[top] + shift * (freqs[1] - freqs[0])
 
 
 def main():

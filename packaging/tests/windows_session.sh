@@ -11,14 +11,7 @@ source "$(cd "$(dirname "$0")/../.." && pwd)/window/tests/desktop/session_common
 session_setup windows wine wineserver wineboot Xvfb xdotool pulseaudio pactl parec import convert identify
 [[ -f $1 ]] || session_fail "no installer at $1 (scripts/build-windows.sh makes it)"
 session_x_server
-unset PULSE_SERVER PULSE_RUNTIME_PATH
-pulseaudio --daemonize=no --exit-idle-time=-1 -n \
-  --load="module-null-sink sink_name=vlnoplet rate=48000 channels=1 norewinds=1" \
-  --load=module-native-protocol-unix >"$work/pulseaudio.log" 2>&1 &
-session_server $!
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl info >/dev/null 2>&1 || session_fail "PulseAudio did not start"
-pactl set-default-sink vlnoplet
+session_pulseaudio
 
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEARCH=win64
 # No Mono or Gecko offered: the prefix is made without asking.

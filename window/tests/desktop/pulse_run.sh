@@ -8,12 +8,5 @@
 set -euo pipefail
 source "$(dirname "$0")/session_common.sh"
 session_setup pulse_run pulseaudio pactl
-unset PULSE_SERVER PULSE_RUNTIME_PATH
-pulseaudio --daemonize=no --exit-idle-time=-1 -n \
-  --load="module-null-sink sink_name=vlnoplet rate=48000 channels=1 norewinds=1" \
-  --load=module-native-protocol-unix >"$work/pulseaudio.log" 2>&1 &
-session_server $!
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl info >/dev/null 2>&1 || session_fail "PulseAudio did not start"
-pactl set-default-sink vlnoplet
+session_pulseaudio
 "$@"

@@ -73,6 +73,19 @@ session_x_server() {
   unset WAYLAND_DISPLAY
 }
 
+# A sound server of the session's own: PulseAudio with a 48 kHz null sink
+# named "vlnoplet" as the default, answering within 10 s.
+session_pulseaudio() {
+  unset PULSE_SERVER PULSE_RUNTIME_PATH
+  pulseaudio --daemonize=no --exit-idle-time=-1 -n \
+    --load="module-null-sink sink_name=vlnoplet rate=48000 channels=1 norewinds=1" \
+    --load=module-native-protocol-unix >"$work/pulseaudio.log" 2>&1 &
+  session_server $!
+  for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  pactl info >/dev/null 2>&1 || session_fail "PulseAudio did not start"
+  pactl set-default-sink vlnoplet
+}
+
 run_check() {
   local script=$1
   shift

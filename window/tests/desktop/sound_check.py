@@ -20,6 +20,7 @@ import numpy as np
 
 import pyatspi
 
+from spectrum import peak_near
 from atspi_support import (Failure, action_names, check, children, do_action, end_program, find, find_application,
                            pump, run, start_program, wait_for)
 
@@ -101,15 +102,6 @@ def frequency(samples, centre, window=0.02):
         return 0.0
     exact = ups + part[ups] / (part[ups] - part[ups + 1])
     return (len(exact) - 1) * RATE / (exact[-1] - exact[0])
-
-
-def peak_near(spectrum, freqs, low, high):
-    band = np.nonzero((freqs >= low) & (freqs <= high))[0]
-    top = band[np.argmax(spectrum[band])]
-    # A parabola through the top three bins.
-    a, b, c = np.log(spectrum[top - 1:top + 2] + 1e-12)
-    shift = 0.5 * (a - c) / (a - 2 * b + c)
-    return freqs[top] + shift * (freqs[1] - freqs[0])
 
 
 def largest_step(part):
