@@ -85,6 +85,12 @@ QColor PresentationView::markColour()
     return QColor(0xff, 0x80, 0x00);
 }
 
+void PresentationView::recordChanged()
+{
+    drawnValid_ = false;
+    update();
+}
+
 void PresentationView::showMark(std::optional<Mark> mark)
 {
     mark_ = std::move(mark);
@@ -313,24 +319,37 @@ void PresentationView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     const Layout places = layout();
-    if (vector_drawing::whole(record_)) {
-        // Drawn at the screen's own pixels: lines of 3 device pixels at
-        // least, digits a fiftieth of the screen's height at least.
-        const qreal ratio = devicePixelRatioF();
-        vector_drawing::Style style;
-        style.thinnestLine = 3.0 / ratio;
-        // A little more than a fiftieth: the digits' soft edges are not ink
-        // from afar.
-        style.digitHeight = height() / 50.0 * 1.12;
-        style.repeatsApart = true;
-        if (mark_)
-            style.strongEntry = mark_->entry;
-        vector_drawing::draw(painter, places.picture, record_, style);
-    } else {
-        // A drawing longer than the record keeps: the exact picture itself.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(places.picture, surface_.image());
+    // Drawn at the screen's own pixels: lines of 3 device pixels at least,
+    // digits a fiftieth of the screen's height at least.
+    const qreal ratio = devicePixelRatioF();
+    const std::optional<std::size_t> strong = mark_ ? mark_->entry : std::nullopt;
+    const QSize device = (places.picture.size() * ratio).toSize();
+    if (!drawnValid_ || drawn_.size() != device || drawnStrong_ != strong) {
+        drawn_ = QImage(device, QImage::Format_RGB32);
+        drawn_.fill(Qt::white);
+        drawn_.setDevicePixelRatio(ratio);
+        QPainter plot(&drawn_);
+        const QRectF box(QPointF(0, 0), places.picture.size());
+        if (vector_drawing::whole(record_)) {
+            vector_drawing::Style style;
+            style.thinnestLine = 3.0 / ratio;
+            // A little more than a fiftieth: the digits' soft edges are not
+            // ink from afar.
+            style.digitHeight = height() / 50.0 * 1.12;
+            style.repeatsApart = true;
+            style.strongEntry = strong;
+            vector_drawing::draw(plot, box, record_, style);
+        } else {
+            // A drawing longer than the record keeps: the exact picture.
+            plot.setRenderHint(QPainter::SmoothPixmapTransform);
+            plot.drawImage(box, surface_.image());
+        }
+        drawnValid_ = true;
+        drawnStrong_ = strong;
     }
+    // On whole device pixels, so the drawing is shown as it was made.
+    const QPointF at(std::round(places.picture.left() * ratio) / ratio, std::round(places.picture.top() * ratio) / ratio);
+    painter.drawImage(at, drawn_);
     paintMark(painter, places.picture);
     paintLegend(painter, places.legendPlaces);
 

@@ -6,6 +6,7 @@
 #include "plot_record.h"
 #include "plot_surface.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -44,6 +45,8 @@ public:
         std::optional<std::size_t> entry;
     };
     void showMark(std::optional<Mark> mark);
+    // The record has changed: the plot is drawn anew.
+    void recordChanged();
     const std::optional<Mark> &mark() const { return mark_; }
     // The colour of the cursor's line.
     static QColor markColour();
@@ -84,4 +87,9 @@ private:
     const plotting::PlotSurface &surface_;
     const PlotRecord &record_;
     std::optional<Mark> mark_;
+    // The plot as last drawn, at the screen's pixels, with what it was drawn
+    // for: the explorer's steps then only paint the cursor over it.
+    QImage drawn_;
+    std::optional<std::size_t> drawnStrong_;
+    bool drawnValid_ = false;
 };

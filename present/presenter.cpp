@@ -70,5 +70,5 @@ void Presenter::showMark(std::optional<PresentationView::Mark> mark)
 void Presenter::update()
 {
     if (view_)
-        view_->update();
+        view_->recordChanged();
 }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 
 namespace vector_drawing {
@@ -63,9 +64,12 @@ void drawCurve(QPainter &painter, const Command &curve, int repetition, bool str
     // about the corner (x, y). It starts at the curve's axis, as the pen is
     // moved there first.
     const int axis = plotting::axisOf(curve.kind);
-    std::vector<QPointF> points{map.at(plotting::OriginX, axis)};
+    std::vector<std::pair<int, int>> rows{{plotting::OriginX, axis}};
     for (int degree = 0; degree <= plotting::LastDegree; ++degree)
-        points.push_back(map.at(plotting::OriginX + degree, plotting::rowAt(curve, degree)));
+        rows.emplace_back(plotting::OriginX + degree, plotting::rowAt(curve, degree));
+    std::vector<QPointF> points;
+    for (const auto &[x, y] : rows)
+        points.push_back(map.at(x, y));
     qreal width = widthOf(plotting::CurvePenWidth, map, style);
     if (strong)
         width *= 2;
@@ -88,37 +92,43 @@ void drawCurve(QPainter &painter, const Command &curve, int repetition, bool str
     // the higher end to the lower end, x + 1 the same but from the higher
     // end itself when the step goes down. A wider pen grows about that.
     const qreal grow = width / map.scale / 2 - 1;
-    const auto column = [&](qreal left, qreal top, qreal bottomRow) {
-        return QRectF(QPointF(left - grow, top - grow), QPointF(left + 1 + grow, bottomRow + 1 + grow));
+    // A column's runs overlap, as each holds the row the curve has there:
+    // their union is one run, as the exact pen writes it.
+    constexpr int FirstColumn = plotting::OriginX - 1;
+    std::vector<std::pair<int, int>> runs(std::size_t(plotting::SampleCount + 2), {INT_MAX, INT_MIN});
+    const auto add = [&runs](int column, int top, int bottom) {
+        auto &run = runs[std::size_t(column - FirstColumn)];
+        run.first = std::min(run.first, top);
+        run.second = std::max(run.second, bottom);
     };
-    QPainterPath swept;
-    swept.setFillRule(Qt::WindingFill);
-    const qreal scale = map.scale;
-    const auto plot = [&map, scale](const QPointF &device) {
-        return QPointF((device.x() - map.box.left()) / scale, (device.y() - map.box.top()) / scale);
-    };
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const QPointF from = plot(points[i - 1]);
-        const QPointF to = plot(points[i]);
-        const qreal x = from.x();
-        const qreal y = from.y();
-        const qreal low = std::min(y, to.y());
-        const qreal high = std::max(y, to.y());
-        QList<QRectF> inked;
-        if (to.x() == x) {
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const int x = rows[i - 1].first;
+        const int y = rows[i - 1].second;
+        const int next = rows[i].second;
+        const int low = std::min(y, next);
+        const int high = std::max(y, next);
+        if (rows[i].first == x) {
             // The step to the first sample, straight down or up the axis.
-            inked << column(x - 1, low - 1, high) << column(x, low - 1, high);
+            add(x - 1, low - 1, high);
+            add(x, low - 1, high);
         } else {
-            const qreal rise = to.y() - y;
-            inked << column(x - 1, y - 1, rise == 1 ? y + 1 : y) << column(x, low - 1, high)
-                  << column(x + 1, rise > 0 ? low : low - 1, high);
+            const int rise = next - y;
+            add(x - 1, y - 1, rise == 1 ? y + 1 : y);
+            add(x, low - 1, high);
+            add(x + 1, rise > 0 ? low : low - 1, high);
         }
-        for (const QRectF &cell : inked)
-            swept.addRect(QRectF(map.at(cell.left(), cell.top()), cell.size() * scale));
+    }
+    QList<QRectF> cells;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (runs[i].first > runs[i].second)
+            continue;
+        const qreal left = FirstColumn + qreal(i);
+        cells << QRectF(map.at(left - grow, runs[i].first - grow),
+                        map.at(left + 1 + grow, runs[i].second + 1 + grow));
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
-    painter.drawPath(swept);
+    painter.drawRects(cells);
 }
 
 // The label texts and where their cells are, in the plot's pixels, as the
