@@ -241,7 +241,13 @@ void TForm1::createPlotActions()
          [this] { togglePresentation(); }, &presentAction_},
         {"Prehrať krivku", QKeySequence(Qt::Key_K), Reach::Plot, Needs::Sound, [this] { playCurve(); }},
         {"Prehrať zvuk", QKeySequence(Qt::Key_Z), Reach::Plot, Needs::Sound, [this] { playOwnSound(); }},
-        {"Zvuk pri pohybe", QKeySequence(), Reach::Plot, Needs::Sound, [this] { soundOnMoveChosen_ = true; },
+        {"Zvuk pri pohybe", QKeySequence(), Reach::Plot, Needs::Sound,
+         [this] {
+             soundOnMoveChosen_ = true;
+             // A toggle says the state it is left in.
+             announcer_->announce(soundOnMove_->isChecked() ? QStringLiteral("Zvuk pri pohybe zapnutý")
+                                                            : QStringLiteral("Zvuk pri pohybe vypnutý"));
+         },
          &soundOnMove_},
         {"Späť", QKeySequence(), Reach::Window, Needs::Nothing, [this] { undo(); }, &undoAction_, undoKey},
         {"Znova", QKeySequence(), Reach::Window, Needs::Nothing, [this] { redo(); }, &redoAction_, redoKey},

@@ -11,6 +11,7 @@
 #include "plot_view.h"
 #include "window_support.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
@@ -107,6 +108,22 @@ void TestPlayingReadout::theReadoutGoesWithTheSound()
     QTRY_VERIFY_WITH_TIMEOUT(!sound.playing(), 3000);
     QTest::keyClick(plot, Qt::Key_Right);
     QCOMPARE(plot->readout(), QStringLiteral("koniec grafu"));
+
+    // "Zvuk pri pohybe" says the state it is left in.
+    QAction *onMove = nullptr;
+    for (QAction *action : plot->actions()) {
+        if (action->text() == QStringLiteral("Zvuk pri pohybe"))
+            onMove = action;
+    }
+    QVERIFY(onMove && onMove->isChecked());
+    const auto announced = [&window] {
+        return window.form->findChild<QWidget *>(QStringLiteral("announcer"))->accessibleName();
+    };
+    onMove->trigger();
+    QVERIFY(!onMove->isChecked());
+    QTRY_COMPARE(announced(), QStringLiteral("Zvuk pri pohybe vypnutý"));
+    onMove->trigger();
+    QTRY_COMPARE(announced(), QStringLiteral("Zvuk pri pohybe zapnutý"));
 }
 
 QTEST_MAIN(TestPlayingReadout)
