@@ -8,6 +8,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -79,9 +80,56 @@ void thinLine(PixelWriter &writer, Point from, Point to);
 // segment of its own.
 void wideLine(PixelWriter &writer, Point from, Point to, int width);
 
-// A line of width 2 from `start` through each point in turn, where every
-// point lies one column right of the one before, as curves are made: each
-// column is written once. wideLine draws a single such step with it.
+// What a pen of width 2 inks going from `start` through each point in turn,
+// where every point lies one column right of the one before, as curves are
+// made: visit(column, top, bottom) once a column, left to right.
+//
+// A segment from column x to x + 1, rising by `rise` from row y, inks the
+// rows y - 1 ... y (y + 1 when it rises by one) of column x - 1, the rows
+// min - 1 ... max of its end rows in column x, and in column x + 1 the same
+// but from min when it rises. A column's three segments give overlapping
+// runs, as each holds the row the curve has there, so their union is one
+// run: kept for the columns x - 1 ... x + 1 until no later segment can reach
+// the first of them.
+template <typename Visit>
+void twoPixelRunsRight(QPoint start, std::span<const QPoint> points, Visit &&visit)
+{
+    struct Run {
+        std::int64_t top;
+        std::int64_t bottom;
+        void add(std::int64_t from, std::int64_t to)
+        {
+            top = std::min(top, from);
+            bottom = std::max(bottom, to);
+        }
+    };
+    constexpr Run Empty{INT64_MAX, INT64_MIN};
+    Run runs[3] = {Empty, Empty, Empty};
+    std::int64_t x = start.x();
+    std::int64_t y = start.y();
+    for (const QPoint &point : points) {
+        const std::int64_t next = point.y();
+        const std::int64_t rise = next - y;
+        const std::int64_t low = std::min(y, next);
+        const std::int64_t high = std::max(y, next);
+        runs[0].add(y - 1, rise == 1 ? y + 1 : y);
+        runs[1].add(low - 1, high);
+        runs[2].add(rise > 0 ? low : low - 1, high);
+        visit(x - 1, runs[0].top, runs[0].bottom);
+        runs[0] = runs[1];
+        runs[1] = runs[2];
+        runs[2] = Empty;
+        ++x;
+        y = next;
+    }
+    if (!points.empty()) {
+        visit(x - 1, runs[0].top, runs[0].bottom);
+        visit(x, runs[1].top, runs[1].bottom);
+    }
+}
+
+// That line written: each column once. wideLine draws a single such step
+// with it.
 void twoPixelStepsRight(PixelWriter &writer, QPoint start, std::span<const QPoint> points);
 
 // Outline of the cells x0 ... x1 - 1, y0 ... y1 - 1 in a pen of `penWidth`.

@@ -3,7 +3,6 @@
 
 #include "presentation_view.h"
 
-#include "colors.h"
 #include "vector_drawing.h"
 
 #include <QGuiApplication>
@@ -25,7 +24,7 @@ namespace {
 constexpr int SmallestCaption = 20;
 constexpr int SmallestLegend = 16;
 // The legend lists the newest curves, no more than these.
-constexpr qsizetype LegendEntries = 6;
+constexpr int LegendEntries = 6;
 constexpr int Margin = 16;
 
 } // namespace
@@ -141,28 +140,12 @@ QRectF boundsOf(const QList<QRectF> &places)
 
 } // namespace
 
-QStringList PresentationView::legendEntries() const
-{
-    // The newest curves; a note says how many older ones are not listed.
-    QStringList entries = vector_drawing::legend(record_);
-    const qsizetype older = entries.size() - LegendEntries;
-    if (older <= 0)
-        return entries;
-    entries = entries.mid(older);
-    entries.prepend(QString::fromStdString("+ " + PlotRecord::counted(std::size_t(older), "staršia krivka", "staršie krivky",
-                                                                       "starších kriviek")));
-    return entries;
-}
-
 QList<qreal> PresentationView::legendWidths() const
 {
     const QFontMetricsF metrics(legendFont());
     QList<qreal> widths;
-    const QStringList entries = legendEntries();
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const bool note = entries.size() > LegendEntries && i == 0;
-        widths << (note ? 0 : metrics.height() * 3) + metrics.horizontalAdvance(entries[i]);
-    }
+    for (const vector_drawing::LegendEntry &entry : vector_drawing::legendEntries(record_, LegendEntries))
+        widths << vector_drawing::legendEntryWidth(metrics, entry);
     return widths;
 }
 
@@ -249,43 +232,14 @@ QStringList PresentationView::captionLines() const
 
 void PresentationView::paintLegend(QPainter &painter, const QList<QRectF> &places) const
 {
-    const QStringList entries = legendEntries();
-    if (entries.isEmpty() || places.size() != entries.size())
+    const std::vector<vector_drawing::LegendEntry> entries = vector_drawing::legendEntries(record_, LegendEntries);
+    if (entries.empty() || places.size() != qsizetype(entries.size()))
         return;
-    // Each curve's line as it is drawn, then its words, the newest last.
-    const std::vector<int> repeated = vector_drawing::repetitions(record_);
-    std::vector<std::pair<plotting::Command, int>> curves;
-    for (std::size_t i = 0; i < record_.entries().size(); ++i) {
-        if (record_.entries()[i].command.isCurve())
-            curves.emplace_back(record_.entries()[i].command, repeated[i]);
-    }
     const QFont font = legendFont();
-    const QFontMetricsF metrics(font);
-    const qreal sample = metrics.height() * 2.5;
-    const qreal line = std::max<qreal>(3.0 / devicePixelRatioF(), metrics.height() / 6);
     painter.setFont(font);
-    const qsizetype shown = std::min<qsizetype>(qsizetype(curves.size()), LegendEntries);
-    const qsizetype first = entries.size() - shown;
-    if (first > 0) {
-        painter.setPen(Qt::black);
-        painter.drawText(places[0], Qt::AlignLeft | Qt::AlignVCenter, entries[0]);
-    }
-    for (qsizetype i = 0; i < shown; ++i) {
-        const auto &[command, repetition] = curves[curves.size() - std::size_t(shown - i)];
-        const QRectF &place = places[first + i];
-        const plotting::TColor kind = command.kind == plotting::Command::Kind::F1   ? plotting::clGreen
-                                      : command.kind == plotting::Command::Kind::F2 ? plotting::clBlue
-                                                                                    : plotting::clRed;
-        QPen pen(QColor::fromRgb(plotting::resolveColor(kind, palette())), line, Qt::SolidLine, Qt::FlatCap);
-        if (repetition > 0)
-            pen.setDashPattern(vector_drawing::dashes(repetition));
-        painter.setPen(pen);
-        const qreal middle = place.center().y();
-        painter.drawLine(QPointF(place.left(), middle), QPointF(place.left() + sample, middle));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(place.left() + metrics.height() * 3, place.top(), place.width(), place.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, entries[first + i]);
-    }
+    const qreal line = std::max<qreal>(3.0 / devicePixelRatioF(), QFontMetricsF(font).height() / 6);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        vector_drawing::drawLegendEntry(painter, places[qsizetype(i)], entries[i], line);
 }
 
 void PresentationView::paintMark(QPainter &painter, const QRectF &picture) const

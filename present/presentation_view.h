@@ -79,7 +79,6 @@ private:
         QRectF caption;
     };
     Layout layout() const;
-    QStringList legendEntries() const;
     QList<qreal> legendWidths() const;
     void paintLegend(QPainter &painter, const QList<QRectF> &places) const;
     void paintMark(QPainter &painter, const QRectF &picture) const;

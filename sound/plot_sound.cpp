@@ -87,12 +87,7 @@ PlotSound::PlotSound(QObject *parent)
     clock_.setInterval(FollowMilliseconds);
     connect(&clock_, &QTimer::timeout, this, &PlotSound::follow);
     // The output is untouched until a server has answered.
-    connect(&serverWatch_, &sound_server::Watch::changed, this, &PlotSound::serverChanged);
-}
-
-void PlotSound::serverChanged(bool)
-{
-    checkOutputs();
+    connect(&serverWatch_, &sound_server::Watch::changed, this, &PlotSound::checkOutputs);
 }
 
 bool PlotSound::loadOutput()

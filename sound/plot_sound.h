@@ -59,7 +59,6 @@ private:
     void play(const ToneGenerator::Sound &sound);
     bool loadOutput();
     void openStream();
-    void serverChanged(bool answering);
     void checkOutputs();
     void letGoOfTheSink();
     void follow();

@@ -7,6 +7,7 @@
 #include "design_font.h"
 #include "oscillation.h"
 #include "plot_geometry.h"
+#include "raster.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 
 namespace vector_drawing {
@@ -59,26 +59,22 @@ qreal widthOf(qreal plotPixels, const Mapping &map, const Style &style)
 void drawCurve(QPainter &painter, const Command &curve, int repetition, bool strong, const Mapping &map,
                const Style &style)
 {
-    // The exact picture's rows, through which its 2-pixel square pen moves:
-    // at point (x, y) it inks the pixels x - 1 and x, y - 1 and y, a square
-    // about the corner (x, y). It starts at the curve's axis, as the pen is
-    // moved there first.
+    // Through the exact picture's rows, as its pen goes: moved to the
+    // curve's axis, along the first column to the first sample, then one
+    // column right at a time.
     const int axis = plotting::axisOf(curve.kind);
-    std::vector<std::pair<int, int>> rows{{plotting::OriginX, axis}};
+    std::array<QPoint, plotting::SampleCount> samples;
     for (int degree = 0; degree <= plotting::LastDegree; ++degree)
-        rows.emplace_back(plotting::OriginX + degree, plotting::rowAt(curve, degree));
-    std::vector<QPointF> points;
-    for (const auto &[x, y] : rows)
-        points.push_back(map.at(x, y));
+        samples[std::size_t(degree)] = QPoint(plotting::OriginX + degree, plotting::rowAt(curve, degree));
     qreal width = widthOf(plotting::CurvePenWidth, map, style);
     if (strong)
         width *= 2;
     const QColor ink = colour(colourOf(curve.kind));
     if (style.repeatsApart && repetition > 0) {
         // A repetition of its kind: the same line, dashed.
-        QPainterPath line(points.front());
-        for (std::size_t i = 1; i < points.size(); ++i)
-            line.lineTo(points[i]);
+        QPainterPath line(map.at(plotting::OriginX, axis));
+        for (const QPoint &sample : samples)
+            line.lineTo(map.at(sample.x(), sample.y()));
         QPen pen(ink, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
         pen.setDashPattern(dashes(repetition));
         painter.setPen(pen);
@@ -86,46 +82,20 @@ void drawCurve(QPainter &painter, const Command &curve, int repetition, bool str
         painter.drawPath(line);
         return;
     }
-    // What the exact 2-pixel pen inks on a step from (x, y) one column
-    // right to (x + 1, y'), in its three columns: x - 1 the rows y - 1 ... y
-    // (... y + 1 when the step goes one row down), x the rows from one above
-    // the higher end to the lower end, x + 1 the same but from the higher
-    // end itself when the step goes down. A wider pen grows about that.
+    // The cells the exact 2-pixel pen inks, as rectangles of the size; a
+    // wider pen grows about them.
     const qreal grow = width / map.scale / 2 - 1;
-    // A column's runs overlap, as each holds the row the curve has there:
-    // their union is one run, as the exact pen writes it.
-    constexpr int FirstColumn = plotting::OriginX - 1;
-    std::vector<std::pair<int, int>> runs(std::size_t(plotting::SampleCount + 2), {INT_MAX, INT_MIN});
-    const auto add = [&runs](int column, int top, int bottom) {
-        auto &run = runs[std::size_t(column - FirstColumn)];
-        run.first = std::min(run.first, top);
-        run.second = std::max(run.second, bottom);
-    };
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        const int x = rows[i - 1].first;
-        const int y = rows[i - 1].second;
-        const int next = rows[i].second;
-        const int low = std::min(y, next);
-        const int high = std::max(y, next);
-        if (rows[i].first == x) {
-            // The step to the first sample, straight down or up the axis.
-            add(x - 1, low - 1, high);
-            add(x, low - 1, high);
-        } else {
-            const int rise = next - y;
-            add(x - 1, y - 1, rise == 1 ? y + 1 : y);
-            add(x, low - 1, high);
-            add(x + 1, rise > 0 ? low : low - 1, high);
-        }
-    }
     QList<QRectF> cells;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (runs[i].first > runs[i].second)
-            continue;
-        const qreal left = FirstColumn + qreal(i);
-        cells << QRectF(map.at(left - grow, runs[i].first - grow),
-                        map.at(left + 1 + grow, runs[i].second + 1 + grow));
-    }
+    const auto inked = [&](qreal left, qreal right, qreal top, qreal bottom) {
+        cells << QRectF(map.at(left - grow, top - grow), map.at(right + 1 + grow, bottom + 1 + grow));
+    };
+    // Along the first column the pen covers it and the one before.
+    const QPoint first = samples.front();
+    inked(first.x() - 1, first.x(), std::min(axis, first.y()) - 1, std::max(axis, first.y()));
+    plotting::raster::twoPixelRunsRight(first, std::span(samples).subspan(1),
+                                        [&inked](std::int64_t column, std::int64_t top, std::int64_t bottom) {
+                                            inked(qreal(column), qreal(column), qreal(top), qreal(bottom));
+                                        });
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
     painter.drawRects(cells);
@@ -292,10 +262,8 @@ QVector<qreal> dashes(int repetition)
 QStringList legend(const PlotRecord &record)
 {
     QStringList lines;
-    for (const PlotRecord::Entry &entry : record.entries()) {
-        if (entry.command.isCurve())
-            lines << QString::fromStdString(PlotRecord::words(entry.command));
-    }
+    for (const LegendEntry &entry : legendEntries(record, int(PlotRecord::Kept)))
+        lines << entry.text;
     return lines;
 }
 
@@ -304,47 +272,67 @@ QColor inkOf(Command::Kind kind)
     return colour(colourOf(kind));
 }
 
+std::vector<LegendEntry> legendEntries(const PlotRecord &record, int most)
+{
+    const std::vector<int> repeated = repetitions(record);
+    std::vector<LegendEntry> curves;
+    for (std::size_t i = 0; i < record.entries().size(); ++i) {
+        const Command &command = record.entries()[i].command;
+        if (command.isCurve())
+            curves.push_back({QString::fromStdString(PlotRecord::words(command)), command, repeated[i]});
+    }
+    const std::size_t shown = std::min(curves.size(), std::size_t(std::max(1, most)));
+    std::vector<LegendEntry> entries;
+    if (shown < curves.size()) {
+        entries.push_back({QString::fromStdString("+ " + PlotRecord::counted(curves.size() - shown, "staršia krivka",
+                                                                          "staršie krivky", "starších kriviek")),
+                           std::nullopt, 0});
+    }
+    entries.insert(entries.end(), curves.end() - std::ptrdiff_t(shown), curves.end());
+    return entries;
+}
+
+qreal legendEntryWidth(const QFontMetricsF &metrics, const LegendEntry &entry)
+{
+    // A curve's line takes two and a half heights, and half of one after it.
+    return (entry.curve ? metrics.height() * 3 : 0) + metrics.horizontalAdvance(entry.text);
+}
+
+void drawLegendEntry(QPainter &painter, const QRectF &place, const LegendEntry &entry, qreal lineWidth)
+{
+    // Measured on the device drawn on: a page has many more dots an inch.
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    qreal textLeft = place.left();
+    if (entry.curve) {
+        QPen pen(inkOf(entry.curve->kind), lineWidth, Qt::SolidLine, Qt::FlatCap);
+        if (entry.repetition > 0)
+            pen.setDashPattern(dashes(entry.repetition));
+        painter.setPen(pen);
+        const qreal middle = place.center().y();
+        painter.drawLine(QPointF(place.left(), middle), QPointF(place.left() + metrics.height() * 2.5, middle));
+        textLeft += metrics.height() * 3;
+    }
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(textLeft, place.top(), place.right() - textLeft, place.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, entry.text);
+}
+
 qreal drawLegend(QPainter &painter, const QRectF &room, const PlotRecord &record, const QFont &font,
                  qreal lineWidth, int most)
 {
-    const std::vector<int> repeated = repetitions(record);
-    std::vector<std::pair<Command, int>> curves;
-    for (std::size_t i = 0; i < record.entries().size(); ++i) {
-        if (record.entries()[i].command.isCurve())
-            curves.emplace_back(record.entries()[i].command, repeated[i]);
-    }
-    if (curves.empty())
+    const std::vector<LegendEntry> entries = legendEntries(record, most);
+    if (entries.empty())
         return 0;
     painter.save();
     painter.setFont(font);
-    // Measured on the device drawn on: a page has many more dots an inch.
-    const QFontMetricsF metrics(font, painter.device());
-    const qreal line = metrics.lineSpacing();
-    QPointF at = room.topLeft();
-    const std::size_t shown = std::min(curves.size(), std::size_t(std::max(1, most)));
-    if (shown < curves.size()) {
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(at, QSizeF(room.width(), line)), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromStdString("+ " + PlotRecord::counted(curves.size() - shown, "staršia krivka",
-                                                                            "staršie krivky", "starších kriviek")));
-        at.ry() += line;
-    }
-    const qreal sample = metrics.height() * 2.5;
-    for (std::size_t i = curves.size() - shown; i < curves.size(); ++i) {
-        const auto &[command, repetition] = curves[i];
-        QPen pen(inkOf(command.kind), lineWidth, Qt::SolidLine, Qt::FlatCap);
-        if (repetition > 0)
-            pen.setDashPattern(dashes(repetition));
-        painter.setPen(pen);
-        const qreal middle = at.y() + line / 2;
-        painter.drawLine(QPointF(at.x(), middle), QPointF(at.x() + sample, middle));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(at.x() + metrics.height() * 3, at.y(), room.width() - metrics.height() * 3, line),
-                         Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(PlotRecord::words(command)));
-        at.ry() += line;
+    const qreal line = QFontMetricsF(font, painter.device()).lineSpacing();
+    QRectF place(room.topLeft(), QSizeF(room.width(), line));
+    for (const LegendEntry &entry : entries) {
+        drawLegendEntry(painter, place, entry, lineWidth);
+        place.translate(0, line);
     }
     painter.restore();
-    return at.y() - room.top();
+    return place.top() - room.top();
 }
 
 bool whole(const PlotRecord &record)

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class QFontMetricsF;
 class QPainter;
 
 // The plot drawn a second way: from the record, as lines and text on any
@@ -54,9 +55,22 @@ QVector<qreal> dashes(int repetition);
 QStringList legend(const PlotRecord &record);
 // The colour a kind of curve is drawn in.
 QColor inkOf(plotting::Command::Kind kind);
-// The legend in `room`, one curve a line (the newest `most`, with a note of
-// how many older ones there are), each with its line as drawn; how tall it
-// came out.
+
+// One line of a legend: a curve with its line as drawn and its words, or
+// the note of how many older curves are not listed.
+struct LegendEntry {
+    QString text;
+    std::optional<plotting::Command> curve;
+    int repetition = 0;
+};
+// The newest `most` curves, newest last, after a note of the older ones
+// when there are more.
+std::vector<LegendEntry> legendEntries(const PlotRecord &record, int most);
+// How wide an entry is, and one drawn into `place` (one line high), in the
+// painter's font, its line `lineWidth` thick.
+qreal legendEntryWidth(const QFontMetricsF &metrics, const LegendEntry &entry);
+void drawLegendEntry(QPainter &painter, const QRectF &place, const LegendEntry &entry, qreal lineWidth);
+// The legend in `room`, one entry a line; how tall it came out.
 qreal drawLegend(QPainter &painter, const QRectF &room, const PlotRecord &record, const QFont &font,
                  qreal lineWidth, int most = 12);
 
