@@ -60,6 +60,39 @@ const char *featureWord(PlotExplorer::Feature feature)
     return "";
 }
 
+// The feature's word as the short form puts it before the value.
+std::string withFeature(const std::string &value, PlotExplorer::Feature feature, bool shortForm)
+{
+    if (feature == PlotExplorer::Feature::None)
+        return value;
+    return shortForm ? std::string(featureWord(feature)) + " " + value : value + ", " + featureWord(feature);
+}
+
+// The curve's name in a reading of all curves: its kind, and its inputs
+// where another curve of the same kind stands beside it.
+std::string curveName(const Command &curve, bool withInputs)
+{
+    switch (curve.kind) {
+    case Command::Kind::F1:
+        return withInputs ? "F1 (" + std::to_string(curve.f1) + ")" : "F1";
+    case Command::Kind::F2:
+        return withInputs ? "F2 (" + std::to_string(curve.f2) + ", " + std::to_string(curve.phase) + "°)" : "F2";
+    case Command::Kind::Sum:
+        return withInputs ? "súčet (" + std::to_string(curve.f1) + " a " + std::to_string(curve.f2) + ", " +
+                                std::to_string(curve.phase) + "°)"
+                          : "súčet";
+    case Command::Kind::Axes:
+    case Command::Kind::Clearing:
+        break;
+    }
+    return {};
+}
+
+std::string countedZeros(std::size_t count)
+{
+    return PlotRecord::counted(count, "nula", "nuly", "núl");
+}
+
 } // namespace
 
 PlotExplorer::PlotExplorer(const PlotRecord &record)
@@ -184,6 +217,40 @@ std::string PlotExplorer::point(int degree) const
     return text;
 }
 
+PlotExplorer::Reading PlotExplorer::said(const std::string &text)
+{
+    return {text, text};
+}
+
+PlotExplorer::Reading PlotExplorer::reading(const std::string &mark, const std::string &markValue)
+{
+    const std::string degreeText = std::to_string(cursor_) + "°";
+    const std::optional<Command> curve = selected();
+    if (!curve) {
+        last_ = degreeText;
+        return {degreeText, degreeText};
+    }
+    const std::string valueWords = valueText(value(*curve, cursor_));
+    const Feature feature = featureAt(*curve, cursor_);
+    std::string whole;
+    std::string shortened;
+    if (mark.empty()) {
+        whole = withFeature(valueWords, feature, false);
+        shortened = withFeature(valueWords, feature, true);
+    } else {
+        // At a mark of the beats the mark is what was asked for: its word
+        // and the envelope's value there.
+        whole = markValue.empty() ? mark : mark + " " + markValue;
+        shortened = whole;
+    }
+    whole += "; " + degreeText;
+    last_ = whole;
+    std::string shown = point(cursor_);
+    if (!mark.empty())
+        shown = (markValue.empty() ? mark : mark + " " + markValue) + ", " + shown;
+    return {shown, short_ ? shortened : whole};
+}
+
 std::string PlotExplorer::at(int degree) const
 {
     return point(std::clamp(degree, FirstDegree, LastDegree));
@@ -197,13 +264,22 @@ std::string PlotExplorer::selection() const
     return facts(*curve) + ".";
 }
 
-std::string PlotExplorer::enter()
+PlotExplorer::Reading PlotExplorer::enter()
 {
     recordChanged();
     const std::size_t count = curves().size();
+    const Reading here = reading();
     if (count == 0)
-        return "Graf kmitov. Graf je prázdny. " + point(cursor_);
-    return "Graf kmitov, " + curveCount(count) + ". " + selection() + " " + point(cursor_);
+        return {"Graf kmitov. Graf je prázdny. " + here.shown, "Graf je prázdny. " + here.spoken};
+    const std::string about = curveCount(count) + ". " + selection() + " ";
+    return {"Graf kmitov, " + about + here.shown, about + here.spoken};
+}
+
+PlotExplorer::Reading PlotExplorer::comeBack()
+{
+    if (curves().empty())
+        return said("Graf je prázdny.");
+    return reading();
 }
 
 void PlotExplorer::setCursor(int degree)
@@ -211,7 +287,7 @@ void PlotExplorer::setCursor(int degree)
     cursor_ = std::clamp(degree, FirstDegree, LastDegree);
 }
 
-std::string PlotExplorer::move(Move move)
+PlotExplorer::Reading PlotExplorer::move(Move move)
 {
     stayed_ = false;
     int target = cursor_;
@@ -239,50 +315,190 @@ std::string PlotExplorer::move(Move move)
         const std::optional<Command> curve = selected();
         const bool forward = move == Move::NextFeature;
         if (!curve)
-            return "Graf je prázdny.";
+            return said("Graf je prázdny.");
         if (isZeroEverywhere(*curve))
-            return "nulová krivka";
+            return said("nulová krivka");
         const std::optional<int> found = nextFeature(*curve, cursor_, forward);
         if (!found)
-            return forward ? "ďalej už nie je maximum, minimum ani nula"
-                           : "predtým už nie je maximum, minimum ani nula";
+            return said(forward ? "ďalej už nie je maximum, minimum ani nula"
+                                : "predtým už nie je maximum, minimum ani nula");
         cursor_ = *found;
-        return point(cursor_);
+        return reading();
     }
     }
     // Past an end the cursor stays and says so.
     stayed_ = (target < FirstDegree && cursor_ == FirstDegree) || (target > LastDegree && cursor_ == LastDegree);
     if (stayed_)
-        return target < FirstDegree ? "začiatok grafu" : "koniec grafu";
+        return said(target < FirstDegree ? "začiatok grafu" : "koniec grafu");
     cursor_ = std::clamp(target, FirstDegree, LastDegree);
-    return point(cursor_);
+    return reading();
 }
 
-std::string PlotExplorer::selectOlder()
+PlotExplorer::Reading PlotExplorer::selectOlder()
 {
     const std::vector<Command> all = curves();
     if (all.empty())
-        return "Graf je prázdny.";
+        return said("Graf je prázdny.");
     selected_ = std::min(selected_, all.size() - 1);
     if (selected_ == 0) {
         std::string text = "najstaršia krivka";
         if (record_.leftOut() > 0)
             text += "; " + PlotRecord::leftOutText(record_.leftOut());
-        return text;
+        return said(text);
     }
     --selected_;
-    return selection() + " " + point(cursor_);
+    const Reading here = reading();
+    return {selection() + " " + here.shown, selection() + " " + here.spoken};
 }
 
-std::string PlotExplorer::selectNewer()
+PlotExplorer::Reading PlotExplorer::selectNewer()
 {
     const std::vector<Command> all = curves();
     if (all.empty())
-        return "Graf je prázdny.";
+        return said("Graf je prázdny.");
     if (selected_ + 1 >= all.size()) {
         selected_ = all.size() - 1;
-        return "najnovšia krivka";
+        return said("najnovšia krivka");
     }
     ++selected_;
-    return selection() + " " + point(cursor_);
+    const Reading here = reading();
+    return {selection() + " " + here.shown, selection() + " " + here.spoken};
+}
+
+PlotExplorer::Reading PlotExplorer::repeat() const
+{
+    if (!last_.empty())
+        return {point(cursor_), last_};
+    PlotExplorer copy = *this;
+    copy.short_ = false;
+    const Reading here = copy.reading();
+    return {here.shown, here.spoken};
+}
+
+PlotExplorer::Reading PlotExplorer::degree() const
+{
+    const std::string text = std::to_string(cursor_) + "°";
+    return {point(cursor_), text};
+}
+
+double PlotExplorer::envelope(const Command &curve, int degree)
+{
+    if (curve.kind != Command::Kind::Sum)
+        return 1;
+    // Within one turn first: the phase may be any 32-bit number.
+    const std::int64_t angle = plotting::withinTurn(std::int64_t(curve.f1 - curve.f2) * degree - curve.phase);
+    return 2 * std::abs(std::cos(double(angle) / 2 * std::numbers::pi / 180));
+}
+
+std::vector<int> PlotExplorer::beatsMarks(const Command &curve, BeatsMark mark)
+{
+    std::vector<int> found;
+    if (curve.kind != Command::Kind::Sum || curve.f1 == curve.f2)
+        return found;
+    // (f1 - f2) x - phase = 360 k for a crest, 180 + 360 k for a node.
+    const int difference = curve.f1 - curve.f2;
+    const double phase = double(plotting::withinTurn(curve.phase)) + (mark == BeatsMark::Node ? 180 : 0);
+    const int turns = std::abs(difference) * LastDegree / 360 + 2;
+    for (int k = -turns - 1; k <= turns + 1; ++k) {
+        const double x = (phase + 360.0 * k) / difference;
+        const int whole = plotting::roundHalfEven(x);
+        if (whole >= FirstDegree && whole <= LastDegree)
+            found.push_back(whole);
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+PlotExplorer::Reading PlotExplorer::jumpTo(BeatsMark mark, bool forward)
+{
+    const std::optional<Command> curve = selected();
+    if (!curve)
+        return said("Graf je prázdny.");
+    if (curve->kind != Command::Kind::Sum)
+        return said(curve->kind == Command::Kind::F1 ? "F1 nemá rázy, tie má súčet" : "F2 nemá rázy, tie má súčet");
+    if (curve->f1 == curve->f2)
+        return said("súčet rovnakých frekvencií nemá rázy");
+    const char *word = mark == BeatsMark::Node ? "uzol rázov" : "vrchol rázov";
+    const std::vector<int> marks = beatsMarks(*curve, mark);
+    std::optional<int> target;
+    if (forward) {
+        const auto next = std::upper_bound(marks.begin(), marks.end(), cursor_);
+        if (next != marks.end())
+            target = *next;
+    } else {
+        const auto next = std::lower_bound(marks.begin(), marks.end(), cursor_);
+        if (next != marks.begin())
+            target = *std::prev(next);
+    }
+    if (!target)
+        return said(std::string(forward ? "ďalej už nie je " : "predtým už nie je ") + word);
+    cursor_ = *target;
+    if (mark == BeatsMark::Node)
+        return reading(word);
+    return reading(word, valueText(envelope(*curve, cursor_)));
+}
+
+int PlotExplorer::extremeDegree(const Command &curve, bool largest)
+{
+    // The first of equal values: values closer than this are the same.
+    constexpr double Same = 1e-9;
+    int best = FirstDegree;
+    double bestValue = value(curve, best);
+    for (int x = FirstDegree + 1; x <= LastDegree; ++x) {
+        const double v = value(curve, x);
+        if (largest ? v > bestValue + Same : v < bestValue - Same) {
+            best = x;
+            bestValue = v;
+        }
+    }
+    return best;
+}
+
+PlotExplorer::Reading PlotExplorer::jumpToExtreme(bool largest)
+{
+    const std::optional<Command> curve = selected();
+    if (!curve)
+        return said("Graf je prázdny.");
+    if (isZeroEverywhere(*curve))
+        return said("nulová krivka");
+    cursor_ = extremeDegree(*curve, largest);
+    return reading(largest ? "najväčšia hodnota" : "najmenšia hodnota", valueText(value(*curve, cursor_)));
+}
+
+PlotExplorer::Reading PlotExplorer::allCurves() const
+{
+    std::vector<Command> all = curves();
+    if (all.empty())
+        return {"Graf je prázdny.", "Graf je prázdny."};
+    std::string text;
+    for (auto curve = all.rbegin(); curve != all.rend(); ++curve) {
+        const bool alike = std::count_if(all.begin(), all.end(), [&](const Command &other) {
+                               return other.kind == curve->kind;
+                           }) > 1;
+        if (!text.empty())
+            text += "; ";
+        text += curveName(*curve, alike) + " " + valueText(value(*curve, cursor_));
+    }
+    const std::string degreeText = std::to_string(cursor_) + "°";
+    return {degreeText + ": " + text, short_ ? text : text + "; " + degreeText};
+}
+
+PlotExplorer::Reading PlotExplorer::summary() const
+{
+    const std::optional<Command> curve = selected();
+    if (!curve)
+        return {"Graf je prázdny.", "Graf je prázdny."};
+    std::string text = facts(*curve);
+    if (!isZeroEverywhere(*curve)) {
+        const int highest = extremeDegree(*curve, true);
+        const int lowest = extremeDegree(*curve, false);
+        const plotting::Features features = plotting::featuresOf(*curve);
+        const auto zeros = std::size_t(std::count(features.begin(), features.end(), Feature::Zero));
+        text += "; najväčšia hodnota " + valueText(value(*curve, highest)) + " pri " + std::to_string(highest) +
+                "°, najmenšia " + valueText(value(*curve, lowest)) + " pri " + std::to_string(lowest) + "°; " +
+                countedZeros(zeros) + " od 0° do 600°";
+    }
+    text += ".";
+    return {text, text};
 }

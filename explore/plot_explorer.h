@@ -24,6 +24,18 @@ public:
 
     enum class Move { Left, Right, PageUp, PageDown, Home, End, NextFeature, PreviousFeature };
     using Feature = plotting::Feature;
+    // Where the beats of a sum are jumped to: a node, where their envelope
+    // 2 |cos(((f1 - f2) x - phase) / 2)| is 0, or a crest, where it is 2.
+    enum class BeatsMark { Node, Crest };
+
+    // What a key makes known: the words the readout shows, always whole
+    // ("45°: 0,71, maximum"), and those a screen reader speaks, in the form
+    // chosen: the value first, then the degree ("0,71, maximum; 45°"), or
+    // the short form without the degree ("maximum 0,71").
+    struct Reading {
+        std::string shown;
+        std::string spoken;
+    };
 
     explicit PlotExplorer(const PlotRecord &record);
 
@@ -36,13 +48,33 @@ public:
     std::optional<plotting::Command> selected() const;
     std::optional<std::size_t> selectedEntry() const;
 
-    // The plot takes the focus: its name, how many curves, the selected
-    // one (the newest) with its facts, and the value at the cursor.
-    std::string enter();
-    std::string move(Move move);
+    // The short form of the readings, or the one with the degree.
+    void setShortReadings(bool on) { short_ = on; }
+    bool shortReadings() const { return short_; }
+
+    // The plot takes the focus: how many curves, the selected one (the
+    // newest) with its facts, and the value at the cursor; the readout
+    // begins with the plot's name, which the screen reader says itself.
+    Reading enter();
+    // The focus comes back from a menu or another window: the selection
+    // stays, and only the value at the cursor is said.
+    Reading comeBack();
+    Reading move(Move move);
     // Up selects the older curve, Down the newer; no wrap.
-    std::string selectOlder();
-    std::string selectNewer();
+    Reading selectOlder();
+    Reading selectNewer();
+    // The last reading again, whole (with its degree); the degree alone.
+    Reading repeat() const;
+    Reading degree() const;
+    // The next or previous node or crest of the selected sum's beats.
+    Reading jumpTo(BeatsMark mark, bool forward);
+    // The selected curve's largest or smallest value, where it first occurs.
+    Reading jumpToExtreme(bool largest);
+    // Every curve at the cursor, newest first.
+    Reading allCurves() const;
+    // The selected curve in short: its facts, its largest and smallest
+    // values and where they first occur, and its zeros on the plot.
+    Reading summary() const;
     // After a new command the newest curve is selected.
     void recordChanged();
     // What stands at `degree` for the selected curve ("45°: 0,71"), as the
@@ -66,14 +98,27 @@ public:
     static std::string facts(const plotting::Command &curve);
     // "1 krivka", "3 krivky", "5 kriviek".
     static std::string curveCount(std::size_t count);
+    // The whole degrees 0 ... 600 nearest to the nodes or crests of a sum's
+    // beats, in order; none for F1, F2 or a sum of equal frequencies.
+    static std::vector<int> beatsMarks(const plotting::Command &curve, BeatsMark mark);
+    // The beats' envelope at `degree`, 0 ... 2.
+    static double envelope(const plotting::Command &curve, int degree);
+    // Where the largest or smallest value first occurs.
+    static int extremeDegree(const plotting::Command &curve, bool largest);
 
 private:
     std::string point(int degree) const;
+    // The reading at the cursor, `mark` before it ("uzol rázov").
+    Reading reading(const std::string &mark = {}, const std::string &markValue = {});
+    Reading said(const std::string &text);
     std::string selection() const;
 
     const PlotRecord &record_;
     int cursor_ = FirstDegree;
     bool stayed_ = false;
+    bool short_ = false;
+    // The last reading at the cursor, whole.
+    std::string last_;
     // Index into curves(); kept within them.
     std::size_t selected_ = 0;
 };

@@ -105,8 +105,9 @@ bool PlotSound::loadOutput()
         checkOutputs();
         return false;
     }
-    const int bytesPerSecond = ToneGenerator::SampleRate * ToneGenerator::BytesPerSample;
-    output_ = module->makeOutput(ToneGenerator::SampleRate, 1, bytesPerSecond * BufferMilliseconds / 1000);
+    const int bytesPerSecond = ToneGenerator::SampleRate * ToneGenerator::BytesPerFrame;
+    output_ = module->makeOutput(ToneGenerator::SampleRate, ToneGenerator::Channels,
+                                 bytesPerSecond * BufferMilliseconds / 1000);
     output_->outputsChanged = [this] { checkOutputs(); };
     output_->broke = [this] {
         // A stream that stops on its own (the server went away) is let go.
@@ -232,19 +233,29 @@ void PlotSound::playAudioGraph(const Command &curve, int fromDegree)
     play(ToneGenerator::Sound::audioGraph(curve, fromDegree));
 }
 
-void PlotSound::playNote(double value)
+void PlotSound::playNote(double value, int atDegree)
 {
-    play(ToneGenerator::Sound::note(value));
+    play(ToneGenerator::Sound::note(value, atDegree));
 }
 
-void PlotSound::playBoop()
+void PlotSound::playBoop(int atDegree)
 {
-    play(ToneGenerator::Sound::boop());
+    play(ToneGenerator::Sound::boop(atDegree));
 }
 
-void PlotSound::playOwnSound(const Command &curve, int fromDegree)
+void PlotSound::playOwnSound(const Command &curve, int fromDegree, bool slowBeats)
 {
-    play(ToneGenerator::Sound::ownSound(curve, fromDegree));
+    play(ToneGenerator::Sound::ownSound(curve, fromDegree, slowBeats));
+}
+
+bool PlotSound::playingLong() const
+{
+    return playing(ToneGenerator::Sound::Kind::AudioGraph) || playing(ToneGenerator::Sound::Kind::OwnSound);
+}
+
+void PlotSound::setPlaced(bool placed)
+{
+    generator_.setPlaced(placed);
 }
 
 void PlotSound::stop()

@@ -32,9 +32,15 @@ public:
     bool playing(ToneGenerator::Sound::Kind kind) const { return playing() && sound_->kind == kind; }
 
     void playAudioGraph(const plotting::Command &curve, int fromDegree);
-    void playNote(double value);
-    void playBoop();
-    void playOwnSound(const plotting::Command &curve, int fromDegree);
+    // A step's note and the end's sound, placed at the cursor's degree.
+    void playNote(double value, int atDegree);
+    void playBoop(int atDegree);
+    void playOwnSound(const plotting::Command &curve, int fromDegree, bool slowBeats = false);
+    // Whether the audio graph or the own sound plays: sounds that speech
+    // must not run under.
+    bool playingLong() const;
+    // Sounds placed from left (0°) to right (600°), or in the middle.
+    void setPlaced(bool placed);
     // Fades out what plays; silence within the sink's buffer.
     void stop();
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace accessibility {
 
@@ -256,7 +257,7 @@ public:
         // out.
         QStringList names;
         for (const QAction *action : widget()->actions()) {
-            if (action->isEnabled())
+            if (action->isEnabled() && !action->isSeparator())
                 names << entryText(action);
         }
         return names;
@@ -391,8 +392,22 @@ Announcer::Announcer(QWidget *parent)
     });
 }
 
+void Announcer::hold(bool held)
+{
+    if (held == held_)
+        return;
+    held_ = held;
+    if (!held_ && !waiting_.isEmpty())
+        announce(std::exchange(waiting_, QString()));
+}
+
 void Announcer::announce(const QString &text)
 {
+    if (held_) {
+        waiting_ = text;
+        return;
+    }
+    emit announced(text);
     hide();
     setAccessibleName(text);
     show();

@@ -30,13 +30,25 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget *parent);
 
+    // A newer announcement replaces the one before: the screen reader cuts
+    // it off, and one held back is dropped.
     void announce(const QString &text);
+    // While a sound plays nothing is said: the newest announcement waits
+    // for the end and is said then.
+    void hold(bool held);
+    bool held() const { return held_; }
 
     // How long an announcement stays to be read.
     static constexpr int SilenceAfterMs = 3000;
 
+signals:
+    // Said now (not held back).
+    void announced(const QString &text);
+
 private:
     QTimer silence_;
+    bool held_ = false;
+    QString waiting_;
 };
 
 } // namespace accessibility

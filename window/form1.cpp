@@ -129,6 +129,9 @@ TForm1::TForm1(QWidget *parent)
     createPlotActions();
     Image1->setExplorer(&explorer_);
     connect(Image1, &PlotView::spoken, this, [this](const QString &text) {
+        // Speech and sound take turns: a key that speaks ends a long sound.
+        if (sound_->playingLong())
+            sound_->stop();
         accessibility::speakAtPlot(Image1, text, plotting::OriginX + explorer_.cursor());
     });
     connect(Image1, &PlotView::leaveRequested, this, &TForm1::leavePlot);
@@ -235,22 +238,77 @@ void TForm1::createPlotActions()
         // The key the text shows, when it is not the entry's shortcut.
         QKeySequence shown = {};
     };
+    // The readings and jumps are many: in the menu they have one submenu,
+    // so it fits a projector's screen; their keys are the plot's own.
+    const QString readingsMenu = QStringLiteral("Čítanie a skoky");
+    const QStringList inReadingsMenu{
+        QStringLiteral("Krátke čítanie"), QStringLiteral("Zopakovať čítanie"), QStringLiteral("Stupeň kurzora"),
+        QStringLiteral("Ďalší uzol rázov"), QStringLiteral("Predchádzajúci uzol rázov"),
+        QStringLiteral("Ďalší vrchol rázov"), QStringLiteral("Predchádzajúci vrchol rázov"),
+        QStringLiteral("Najväčšia hodnota"), QStringLiteral("Najmenšia hodnota"), QStringLiteral("Všetky krivky v kurzore"),
+        QStringLiteral("Súhrn krivky")};
+    // What reads or moves the explorer's cursor works only in the explorer:
+    // with the plot focused, or from its menu opened there.
+    const auto inExplorer = [this](std::function<void()> run) {
+        return [this, run] {
+            if (focusWidget() != Image1) {
+                announcer_->announce(QStringLiteral("Najprv preskúmajte graf klávesom F6."));
+                return;
+            }
+            run();
+        };
+    };
     const Entry entries[] = {
         {"Preskúmať graf", QKeySequence(Qt::Key_F6), Reach::Window, Needs::Nothing, [this] { explorePlot(); }},
         {"Prezentovať na celú obrazovku", QKeySequence(Qt::Key_F11), Reach::Window, Needs::Nothing,
          [this] { togglePresentation(); }, &presentAction_},
+        {nullptr, {}, Reach::Plot, Needs::Nothing, {}},
         {"Prehrať krivku", QKeySequence(Qt::Key_K), Reach::Plot, Needs::Sound, [this] { playCurve(); }},
         {"Prehrať zvuk", QKeySequence(Qt::Key_Z), Reach::Plot, Needs::Sound, [this] { playOwnSound(); }},
         {"Zvuk pri pohybe", QKeySequence(), Reach::Plot, Needs::Sound,
          [this] {
              soundOnMoveChosen_ = true;
-             // A toggle says the state it is left in.
-             announcer_->announce(soundOnMove_->isChecked() ? QStringLiteral("Zvuk pri pohybe zapnutý")
-                                                            : QStringLiteral("Zvuk pri pohybe vypnutý"));
+             sayToggled(QStringLiteral("Zvuk pri pohybe"), soundOnMove_);
          },
          &soundOnMove_},
+        {"Pomalé rázy", QKeySequence(Qt::Key_P), Reach::Plot, Needs::Sound,
+         [this] { sayToggled(QStringLiteral("Pomalé rázy"), slowBeats_); }, &slowBeats_},
+        {"Stereo", QKeySequence(Qt::Key_E), Reach::Plot, Needs::Sound,
+         [this] {
+             sound_->setPlaced(stereo_->isChecked());
+             sayToggled(QStringLiteral("Stereo"), stereo_);
+         },
+         &stereo_},
+        {"Krátke čítanie", QKeySequence(Qt::Key_C), Reach::Plot, Needs::Nothing,
+         [this] {
+             explorer_.setShortReadings(shortReadings_->isChecked());
+             sayToggled(QStringLiteral("Krátke čítanie"), shortReadings_);
+         },
+         &shortReadings_},
+        {"Zopakovať čítanie", QKeySequence(Qt::Key_O), Reach::Plot, Needs::Nothing,
+         inExplorer([this] { Image1->say(explorer_.repeat()); })},
+        {"Stupeň kurzora", QKeySequence(Qt::Key_D), Reach::Plot, Needs::Nothing,
+         inExplorer([this] { Image1->say(explorer_.degree()); })},
+        {"Ďalší uzol rázov", QKeySequence(Qt::Key_U), Reach::Plot, Needs::Nothing,
+         inExplorer([this] { Image1->step(explorer_.jumpTo(PlotExplorer::BeatsMark::Node, true)); })},
+        {"Predchádzajúci uzol rázov", QKeySequence(Qt::SHIFT | Qt::Key_U), Reach::Plot, Needs::Nothing,
+         inExplorer([this] { Image1->step(explorer_.jumpTo(PlotExplorer::BeatsMark::Node, false)); })},
+        {"Ďalší vrchol rázov", QKeySequence(Qt::Key_V), Reach::Plot, Needs::Nothing,
+         inExplorer([this] { Image1->step(explorer_.jumpTo(PlotExplorer::BeatsMark::Crest, true)); })},
+        {"Predchádzajúci vrchol rázov", QKeySequence(Qt::SHIFT | Qt::Key_V), Reach::Plot, Needs::Nothing,
+         inExplorer([this] { Image1->step(explorer_.jumpTo(PlotExplorer::BeatsMark::Crest, false)); })},
+        {"Najväčšia hodnota", QKeySequence(Qt::Key_N), Reach::Plot, Needs::Nothing,
+         inExplorer([this] { Image1->step(explorer_.jumpToExtreme(true)); })},
+        {"Najmenšia hodnota", QKeySequence(Qt::Key_M), Reach::Plot, Needs::Nothing,
+         inExplorer([this] { Image1->step(explorer_.jumpToExtreme(false)); })},
+        {"Všetky krivky v kurzore", QKeySequence(Qt::Key_A), Reach::Plot, Needs::Nothing,
+         inExplorer([this] { Image1->say(explorer_.allCurves()); })},
+        {"Súhrn krivky", QKeySequence(Qt::Key_S), Reach::Plot, Needs::Nothing,
+         inExplorer([this] { Image1->say(explorer_.summary()); })},
+        {nullptr, {}, Reach::Plot, Needs::Nothing, {}},
         {"Späť", QKeySequence(), Reach::Window, Needs::Nothing, [this] { undo(); }, &undoAction_, undoKey},
         {"Znova", QKeySequence(), Reach::Window, Needs::Nothing, [this] { redo(); }, &redoAction_, redoKey},
+        {nullptr, {}, Reach::Plot, Needs::Nothing, {}},
         {"Kopírovať obrázok", QKeySequence::Copy, Reach::Window, Needs::Nothing, [this] { keeper_->copy(); }},
         {"Uložiť obrázok…", QKeySequence::Save, Reach::Window, Needs::Nothing, [this] { keeper_->save(); }},
 #ifdef VLNOPLET_SVG_EXPORT
@@ -262,6 +320,13 @@ void TForm1::createPlotActions()
         {"Tlačiť…", QKeySequence::Print, Reach::Window, Needs::Nothing, [this] { keeper_->print(); }},
     };
     for (const Entry &entry : entries) {
+        if (!entry.text) {
+            // Between the groups of the plot's menu.
+            auto *separator = new QAction(this);
+            separator->setSeparator(true);
+            Image1->addAction(separator);
+            continue;
+        }
         // The shortcut after a tab: the menu shows it in its column, and a
         // screen reader, which reads a menu entry by its text, says it too.
         QString text = QString::fromUtf8(entry.text);
@@ -269,6 +334,8 @@ void TForm1::createPlotActions()
         if (!shown.isEmpty())
             text += QLatin1Char('\t') + shown.toString(QKeySequence::NativeText);
         auto *action = new QAction(text, this);
+        if (inReadingsMenu.contains(QString::fromUtf8(entry.text)))
+            action->setProperty(PlotView::SubmenuProperty, readingsMenu);
         action->setShortcut(entry.key);
         action->setShortcutContext(entry.reach == Reach::Window ? Qt::WindowShortcut : Qt::WidgetShortcut);
         connect(action, &QAction::triggered, this, entry.run);
@@ -304,7 +371,19 @@ void TForm1::createPlotActions()
     // On from the start while there is a sound server, or from when one
     // comes, unless the user has chosen.
     soundOnMove_->setCheckable(true);
+    for (QAction *choice : {slowBeats_, stereo_, shortReadings_})
+        choice->setCheckable(true);
     soundAvailable(sound_->available());
+}
+
+void TForm1::sayToggled(const QString &name, const QAction *toggle)
+{
+    // A toggle says the state it is left in.
+    // "Zvuk" is masculine, the others neuter.
+    const bool masculine = toggle == soundOnMove_;
+    const QString state = toggle->isChecked() ? (masculine ? QStringLiteral(" zapnutý") : QStringLiteral(" zapnuté"))
+                                              : (masculine ? QStringLiteral(" vypnutý") : QStringLiteral(" vypnuté"));
+    announcer_->announce(name + state);
 }
 
 void TForm1::soundAvailable(bool available)
@@ -342,13 +421,33 @@ void TForm1::playSound(ToneGenerator::Sound::Kind kind)
     }
     if (kind == ToneGenerator::Sound::Kind::AudioGraph) {
         sound_->playAudioGraph(*curve, explorer_.cursor());
+        announcer_->hold(sound_->playing());
         return;
     }
     if (PlotExplorer::isZeroEverywhere(*curve)) {
         announcer_->announce(QStringLiteral("súčet je nulový"));
         return;
     }
-    sound_->playOwnSound(*curve, explorer_.cursor());
+    const bool slow = slowBeats_->isChecked() && curve->kind == Command::Kind::Sum;
+    sound_->playOwnSound(*curve, explorer_.cursor(), slow);
+    // Nothing is said over the tones; what was asked for waits for their end.
+    announcer_->hold(sound_->playing());
+    if (slow)
+        announcer_->announce(beatsRateText(ToneGenerator::beatsPerSecond(*curve, true)));
+}
+
+QString TForm1::beatsRateText(double perSecond)
+{
+    if (perSecond == 0)
+        return QStringLiteral("bez rázov");
+    // Up to two decimals with a decimal comma: "1", "3,6".
+    QString number = QString::number(perSecond, 'f', 2);
+    while (number.endsWith(QLatin1Char('0')))
+        number.chop(1);
+    if (number.endsWith(QLatin1Char('.')))
+        number.chop(1);
+    number.replace(QLatin1Char('.'), QLatin1Char(','));
+    return QStringLiteral("rázy: %1 za sekundu").arg(number);
 }
 
 void TForm1::soundStep()
@@ -356,11 +455,11 @@ void TForm1::soundStep()
     if (!soundOnMove_->isChecked() || !sound_->available())
         return;
     if (explorer_.stayedAtEnd()) {
-        sound_->playBoop();
+        sound_->playBoop(explorer_.cursor());
         return;
     }
     if (const std::optional<Command> curve = explorer_.selected())
-        sound_->playNote(PlotExplorer::value(*curve, explorer_.cursor()));
+        sound_->playNote(PlotExplorer::value(*curve, explorer_.cursor()), explorer_.cursor());
 }
 
 void TForm1::soundEnded(std::optional<int> degree)
@@ -368,11 +467,12 @@ void TForm1::soundEnded(std::optional<int> degree)
     // The screen reader hears where the audio graph stopped.
     if (degree) {
         explorer_.setCursor(*degree);
-        const QString reading = QString::fromStdString(explorer_.at(*degree));
-        Image1->showReading(reading);
+        Image1->showReading(QString::fromStdString(explorer_.at(*degree)));
         if (Image1->hasFocus())
-            accessibility::speakAtPlot(Image1, reading, plotting::OriginX + *degree);
+            Image1->say(explorer_.comeBack());
     }
+    // Then what waited for the sound's end.
+    announcer_->hold(false);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -467,7 +567,15 @@ void TForm1::drawn(const QString &said)
     const QString description = QString::fromStdString(session_.record().sentence());
     Image1->setAccessibleDescription(description);
     if (!said.isEmpty()) {
-        announcer_->announce(said);
+        // Undone or redone in the explorer: where the cursor now is, if the
+        // selected curve changed.
+        QString text = said;
+        const std::optional<Command> selected = explorer_.selected();
+        if (focusWidget() == Image1 && selected != selectedBefore_) {
+            text += selected ? QStringLiteral(". Kurzor na krivke %1").arg(QString::fromStdString(PlotRecord::words(*selected)))
+                             : QStringLiteral(". Graf je prázdny");
+        }
+        announcer_->announce(text);
         return;
     }
     const std::string entry = session_.record().lastEntry();
@@ -499,6 +607,7 @@ void TForm1::FormCreate()
         Image1->showReading(QString::fromStdString(explorer_.at(degree)));
     });
     announcer_ = new accessibility::Announcer(this);
+    connect(announcer_, &accessibility::Announcer::announced, Image1, &PlotView::heard);
     connect(keeper_, &PictureKeeper::announced, announcer_, &accessibility::Announcer::announce);
     Image1->setAccessibleDescription(QString::fromStdString(session_.record().sentence()));
 }
@@ -548,12 +657,14 @@ void TForm1::done(PlotSession::Change change, const Command &command)
 
 void TForm1::undo()
 {
+    selectedBefore_ = explorer_.selected();
     if (!session_.undo())
         announcer_->announce(QStringLiteral("Nie je čo vrátiť"));
 }
 
 void TForm1::redo()
 {
+    selectedBefore_ = explorer_.selected();
     if (!session_.redo())
         announcer_->announce(QStringLiteral("Nie je čo zopakovať"));
 }

@@ -106,6 +106,9 @@ private:
     void playSound(ToneGenerator::Sound::Kind kind);
     void soundStep();
     void soundAvailable(bool available);
+    void sayToggled(const QString &name, const QAction *toggle);
+    // "rázy: 1 za sekundu".
+    static QString beatsRateText(double perSecond);
     void soundEnded(std::optional<int> degree);
     void done(PlotSession::Change change, const plotting::Command &command);
     QString commandWords(const plotting::Command &command) const;
@@ -116,11 +119,16 @@ private:
     // Commands, the record and undo.
     PlotSession session_;
     PlotExplorer explorer_{session_.record()};
+    // The curve the explorer had selected before an undo or redo.
+    std::optional<plotting::Command> selectedBefore_;
     // The keyboard's way back from the plot.
     PlotFocusReturn *focusReturn_ = nullptr;
     PictureKeeper *keeper_ = nullptr;
     PlotSound *sound_ = nullptr;
     QAction *soundOnMove_ = nullptr;
+    QAction *slowBeats_ = nullptr;
+    QAction *stereo_ = nullptr;
+    QAction *shortReadings_ = nullptr;
     bool soundOnMoveChosen_ = false;
     QAction *undoAction_ = nullptr;
     Presenter *presenter_ = nullptr;

@@ -10,6 +10,7 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QHash>
 #include <QMenu>
 #include <QPainter>
 #include <QPaintEvent>
@@ -60,9 +61,23 @@ void PlotView::showMenu(QPoint globalPos, Opening opening)
 {
     if (!menu_)
         menu_ = new QMenu(this);
-    if (menu_->actions() != actions()) {
+    if (menuFrom_ != actions()) {
+        // Made again only when the entries change: entries that name a
+        // submenu (SubmenuProperty) go into it, at the place of the first.
+        menuFrom_ = actions();
         menu_->clear();
-        menu_->addActions(actions());
+        QHash<QString, QMenu *> submenus;
+        for (QAction *action : std::as_const(menuFrom_)) {
+            const QString submenu = action->property(SubmenuProperty).toString();
+            if (submenu.isEmpty()) {
+                menu_->addAction(action);
+                continue;
+            }
+            QMenu *&into = submenus[submenu];
+            if (!into)
+                into = menu_->addMenu(submenu);
+            into->addAction(action);
+        }
     }
     // From the keyboard the first entry is selected, so a screen reader
     // speaks it at once.
@@ -79,12 +94,18 @@ void PlotView::showMenu(QPoint globalPos, Opening opening)
     menu_->exec(globalPos);
 }
 
-void PlotView::say(const std::string &text)
+void PlotView::say(const PlotExplorer::Reading &reading)
 {
-    readout_ = QString::fromStdString(text);
+    readout_ = QString::fromStdString(reading.shown);
     update();
     emit explorerChanged();
-    emit spoken(readout_);
+    heard();
+    emit spoken(QString::fromStdString(reading.spoken));
+}
+
+void PlotView::heard()
+{
+    ++heard_;
 }
 
 void PlotView::showReading(const QString &text)
@@ -140,6 +161,8 @@ void PlotView::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_K:
     case Qt::Key_Z:
+    case Qt::Key_P:
+    case Qt::Key_E:
         // Their entries take these keys while a sound can play.
         emit soundKeyRefused();
         break;
@@ -155,14 +178,21 @@ void PlotView::focusInEvent(QFocusEvent *event)
     QWidget::focusInEvent(event);
     if (!explorer_)
         return;
-    readout_ = QString::fromStdString(explorer_->enter());
+    // Back from the plot's menu or from another window (the presentation)
+    // the plot is not told again: the selection stays and only the value at
+    // the cursor is said.
+    const bool back = event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
+    const PlotExplorer::Reading reading = back ? explorer_->comeBack() : explorer_->enter();
+    readout_ = QString::fromStdString(reading.shown);
     update();
     emit explorerChanged();
     // Said a moment after the plot itself is announced as focused, so the
-    // screen reader speaks these words after, not in place of, its own.
-    QTimer::singleShot(EnterSpeechDelayMs, this, [this] {
-        if (hasFocus())
-            emit spoken(readout_);
+    // screen reader speaks these words after, not in place of, its own;
+    // not at all when an entry of the menu has spoken in the meantime.
+    const int heardBefore = heard_;
+    QTimer::singleShot(EnterSpeechDelayMs, this, [this, heardBefore, spoken = QString::fromStdString(reading.spoken)] {
+        if (hasFocus() && heard_ == heardBefore)
+            emit this->spoken(spoken);
     });
 }
 
@@ -174,9 +204,9 @@ void PlotView::focusOutEvent(QFocusEvent *event)
     emit explorerChanged();
 }
 
-void PlotView::step(const std::string &text)
+void PlotView::step(const PlotExplorer::Reading &reading)
 {
-    say(text);
+    say(reading);
     emit cursorStepped();
 }
 

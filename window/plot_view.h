@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "plot_explorer.h"
 #include "plot_surface.h"
 #include "screen_picture.h"
 
@@ -11,7 +12,6 @@
 #include <optional>
 
 class QMenu;
-class PlotExplorer;
 
 // The image control that shows the plot. It owns the surface, made on the
 // first request for its canvas at the control's size, and only copies the
@@ -40,12 +40,21 @@ public:
     // keyboard with its first entry selected.
     enum class Opening { Mouse, Keyboard };
     void showMenu(QPoint globalPos, Opening opening = Opening::Mouse);
+    // The property naming the submenu an added action is shown in.
+    static constexpr const char *SubmenuProperty = "vlnopletSubmenu";
 
     // What the readout shows while the plot has the focus.
     QString readout() const { return readout_; }
     // Shows `text` in the readout without saying it (as the cursor goes
     // with a sound).
     void showReading(const QString &text);
+    // Shows and says what an entry of the plot's menu found.
+    void say(const PlotExplorer::Reading &reading);
+    // Shows and says where a jump took the cursor, which sounds as a step.
+    void step(const PlotExplorer::Reading &reading);
+    // Something was said about the plot elsewhere: the words said on the
+    // focus's return from the menu would cut it off.
+    void heard();
 
 signals:
     // Something to say about the plot: what a key did.
@@ -73,8 +82,6 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    void say(const std::string &text);
-    void step(const std::string &text);
     void paintCursor(QPainter &painter, int degree, const QString &text, bool marked);
     int degreeAt(int x) const;
 
@@ -82,8 +89,11 @@ private:
     // One menu for the plot's lifetime: a screen reader keeps the entries it
     // learnt of a menu, so each opening must show the same menu.
     QMenu *menu_ = nullptr;
+    QList<QAction *> menuFrom_;
     PlotExplorer *explorer_ = nullptr;
     QString readout_;
     std::optional<int> hovered_;
+    // Counts what was said, so a delayed word knows if it came too late.
+    int heard_ = 0;
     ScreenPictureCache shownPicture_;
 };

@@ -38,6 +38,9 @@ private slots:
     void selectsAmongTheRecordsCurves();
     void anEmptyPlotSaysSo();
     void aCurveZeroEverywhereHasNothingToJumpTo();
+    void readsInBothFormsAndFindsTheBeatsShape_data();
+    void readsInBothFormsAndFindsTheBeatsShape();
+    void aReadingsFormsShowTheSameWholeReadout();
 };
 
 void TestPlotExplorer::initTestCase()
@@ -103,9 +106,9 @@ void TestPlotExplorer::textsWithNumbersAreTheSameInEveryLocale()
     for (const Command &command : commands)
         record.add(command);
     PlotExplorer explorer(record);
-    QStringList heard{QString::fromStdString(explorer.enter())};
+    QStringList heard{QString::fromStdString(explorer.enter().shown)};
     for (const Move move : moves)
-        heard << QString::fromStdString(explorer.move(move));
+        heard << QString::fromStdString(explorer.move(move).shown);
     QCOMPARE(heard, said);
 }
 
@@ -277,27 +280,27 @@ void TestPlotExplorer::theCursorKeepsToThePlot()
     PlotRecord record;
     record.add(Command::f1Curve(9));
     PlotExplorer explorer(record);
-    QCOMPARE(QString::fromStdString(explorer.enter()),
+    QCOMPARE(QString::fromStdString(explorer.enter().shown),
              QStringLiteral("Graf kmitov, 1 krivka. F1 (frekvencia 9), perióda 40°. 0°: 0,00, nula"));
-    QCOMPARE(QString::fromStdString(explorer.move(Move::Left)), QStringLiteral("začiatok grafu"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::Left).shown), QStringLiteral("začiatok grafu"));
     QCOMPARE(explorer.cursor(), 0);
-    QCOMPARE(QString::fromStdString(explorer.move(Move::Right)), QStringLiteral("1°: 0,16"));
-    QCOMPARE(QString::fromStdString(explorer.move(Move::PageUp)), QStringLiteral("31°: -0,99"));
-    QCOMPARE(QString::fromStdString(explorer.move(Move::PageDown)), QStringLiteral("1°: 0,16"));
-    QCOMPARE(QString::fromStdString(explorer.move(Move::PageDown)), QStringLiteral("0°: 0,00, nula"));
-    QCOMPARE(QString::fromStdString(explorer.move(Move::End)), QStringLiteral("600°: 0,00, nula"));
-    QCOMPARE(QString::fromStdString(explorer.move(Move::Right)), QStringLiteral("koniec grafu"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::Right).shown), QStringLiteral("1°: 0,16"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::PageUp).shown), QStringLiteral("31°: -0,99"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::PageDown).shown), QStringLiteral("1°: 0,16"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::PageDown).shown), QStringLiteral("0°: 0,00, nula"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::End).shown), QStringLiteral("600°: 0,00, nula"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::Right).shown), QStringLiteral("koniec grafu"));
     QCOMPARE(explorer.cursor(), 600);
-    QCOMPARE(QString::fromStdString(explorer.move(Move::PreviousFeature)), QStringLiteral("590°: -1,00, minimum"));
-    QCOMPARE(QString::fromStdString(explorer.move(Move::Home)), QStringLiteral("0°: 0,00, nula"));
-    QCOMPARE(QString::fromStdString(explorer.move(Move::NextFeature)), QStringLiteral("10°: 1,00, maximum"));
-    QCOMPARE(QString::fromStdString(explorer.move(Move::PreviousFeature)), QStringLiteral("0°: 0,00, nula"));
-    QCOMPARE(QString::fromStdString(explorer.move(Move::PreviousFeature)),
+    QCOMPARE(QString::fromStdString(explorer.move(Move::PreviousFeature).shown), QStringLiteral("590°: -1,00, minimum"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::Home).shown), QStringLiteral("0°: 0,00, nula"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::NextFeature).shown), QStringLiteral("10°: 1,00, maximum"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::PreviousFeature).shown), QStringLiteral("0°: 0,00, nula"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::PreviousFeature).shown),
              QStringLiteral("predtým už nie je maximum, minimum ani nula"));
     QCOMPARE(explorer.cursor(), 0);
     // Left at the end by a sound, as by End.
     explorer.setCursor(600);
-    QCOMPARE(QString::fromStdString(explorer.move(Move::Right)), QStringLiteral("koniec grafu"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::Right).shown), QStringLiteral("koniec grafu"));
     QCOMPARE(explorer.cursor(), 600);
 }
 
@@ -313,13 +316,13 @@ void TestPlotExplorer::selectsAmongTheRecordsCurves()
     explorer.enter();
     QCOMPARE(explorer.curves().size(), std::size_t(49));
     QCOMPARE(*explorer.selected(), Command::sumCurve(9, 10, 90));
-    QCOMPARE(QString::fromStdString(explorer.selectNewer()), QStringLiteral("najnovšia krivka"));
-    QCOMPARE(QString::fromStdString(explorer.selectOlder()),
+    QCOMPARE(QString::fromStdString(explorer.selectNewer().shown), QStringLiteral("najnovšia krivka"));
+    QCOMPARE(QString::fromStdString(explorer.selectOlder().shown),
              QStringLiteral("F2 (frekvencia 1, fáza 54°), perióda 360°. 0°: 0,81"));
     for (int i = 0; i < 60; ++i)
         explorer.selectOlder();
     QCOMPARE(*explorer.selected(), Command::f2Curve(1, 7));
-    QCOMPARE(QString::fromStdString(explorer.selectOlder()),
+    QCOMPARE(QString::fromStdString(explorer.selectOlder().shown),
              QStringLiteral("najstaršia krivka; 7 starších príkazov vynechaných"));
     // A new command selects the newest curve again.
     record.add(Command::f1Curve(3));
@@ -332,9 +335,9 @@ void TestPlotExplorer::anEmptyPlotSaysSo()
     PlotRecord record;
     record.add(Command::axes());
     PlotExplorer explorer(record);
-    QCOMPARE(QString::fromStdString(explorer.enter()), QStringLiteral("Graf kmitov. Graf je prázdny. 0°"));
-    QCOMPARE(QString::fromStdString(explorer.move(Move::Right)), QStringLiteral("1°"));
-    QCOMPARE(QString::fromStdString(explorer.selectOlder()), QStringLiteral("Graf je prázdny."));
+    QCOMPARE(QString::fromStdString(explorer.enter().shown), QStringLiteral("Graf kmitov. Graf je prázdny. 0°"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::Right).shown), QStringLiteral("1°"));
+    QCOMPARE(QString::fromStdString(explorer.selectOlder().shown), QStringLiteral("Graf je prázdny."));
 }
 
 void TestPlotExplorer::aCurveZeroEverywhereHasNothingToJumpTo()
@@ -344,9 +347,178 @@ void TestPlotExplorer::aCurveZeroEverywhereHasNothingToJumpTo()
     PlotExplorer explorer(record);
     explorer.enter();
     QVERIFY(PlotExplorer::isZeroEverywhere(Command::sumCurve(6, 6, 180)));
-    QCOMPARE(QString::fromStdString(explorer.move(Move::NextFeature)), QStringLiteral("nulová krivka"));
+    QCOMPARE(QString::fromStdString(explorer.move(Move::NextFeature).shown), QStringLiteral("nulová krivka"));
     QCOMPARE(explorer.cursor(), 0);
     QCOMPARE(PlotExplorer::featureAt(Command::sumCurve(6, 6, 180), 300), Feature::None);
+}
+
+// What the lesson's keys do, in order.
+enum class Key { Right, ShiftRight, NextNode, PreviousNode, NextCrest, PreviousCrest, Largest, Smallest, All,
+                 Summary, Degree, Repeat, End };
+using Keys = QList<Key>;
+
+namespace {
+
+PlotExplorer::Reading pressed(PlotExplorer &explorer, Key key)
+{
+    using Mark = PlotExplorer::BeatsMark;
+    switch (key) {
+    case Key::Right:
+        return explorer.move(Move::Right);
+    case Key::ShiftRight:
+        return explorer.move(Move::NextFeature);
+    case Key::NextNode:
+        return explorer.jumpTo(Mark::Node, true);
+    case Key::PreviousNode:
+        return explorer.jumpTo(Mark::Node, false);
+    case Key::NextCrest:
+        return explorer.jumpTo(Mark::Crest, true);
+    case Key::PreviousCrest:
+        return explorer.jumpTo(Mark::Crest, false);
+    case Key::Largest:
+        return explorer.jumpToExtreme(true);
+    case Key::Smallest:
+        return explorer.jumpToExtreme(false);
+    case Key::All:
+        return explorer.allCurves();
+    case Key::Summary:
+        return explorer.summary();
+    case Key::Degree:
+        return explorer.degree();
+    case Key::Repeat:
+        return explorer.repeat();
+    case Key::End:
+        return explorer.move(Move::End);
+    }
+    return {};
+}
+
+} // namespace
+
+void TestPlotExplorer::readsInBothFormsAndFindsTheBeatsShape_data()
+{
+    // The commands drawn, the keys from 0°, and what each says in the form
+    // with the degree and in the short one.
+    QTest::addColumn<QList<Command>>("commands");
+    QTest::addColumn<Keys>("keys");
+    QTest::addColumn<QStringList>("whole");
+    QTest::addColumn<QStringList>("shortened");
+    // sin 9° = 0,16; sin 9x is 1 at 10° and -1 at 30°, zero every 20°
+    // from 0° to 600°: 31 zeros.
+    QTest::newRow("F1 = 9")
+        << QList<Command>{Command::f1Curve(9)}
+        << Keys{Key::Right, Key::NextNode, Key::Largest, Key::Smallest, Key::Degree, Key::Summary}
+        << QStringList{"0,16; 1°", "F1 nemá rázy, tie má súčet", "najväčšia hodnota 1,00; 10°",
+                       "najmenšia hodnota -1,00; 30°", "30°",
+                       "F1 (frekvencia 9), perióda 40°; najväčšia hodnota 1,00 pri 10°, najmenšia -1,00 pri 30°; "
+                       "31 núl od 0° do 600°."}
+        << QStringList{"0,16", "F1 nemá rázy, tie má súčet", "najväčšia hodnota 1,00", "najmenšia hodnota -1,00",
+                       "30°",
+                       "F1 (frekvencia 9), perióda 40°; najväčšia hodnota 1,00 pri 10°, najmenšia -1,00 pri 30°; "
+                       "31 núl od 0° do 600°."};
+    // sin 9° + sin 10° = 0,33, the first maximum 1,99 at 9°. The envelope
+    // 2 |cos(-x / 2)| is 0 at 180° and 540°, 2 at 0° and 360°. At 40°:
+    // sin 360° = 0, sin 400° = 0,64. sin 9,5x cos 0,5x: zero every 360° /
+    // 19 (32 times up to 587°) and at the nodes: 34 zeros.
+    QTest::newRow("F1 = 9, F2 = 10, their sum")
+        << QList<Command>{Command::f1Curve(9), Command::f2Curve(10, 0), Command::sumCurve(9, 10, 0)}
+        << Keys{Key::Right, Key::ShiftRight, Key::NextNode, Key::NextNode, Key::NextNode, Key::PreviousNode,
+                Key::PreviousCrest, Key::Repeat, Key::NextCrest, Key::Largest, Key::Smallest}
+        << QStringList{"0,33; 1°", "1,99, maximum; 9°", "uzol rázov; 180°", "uzol rázov; 540°",
+                       "ďalej už nie je uzol rázov", "uzol rázov; 180°", "vrchol rázov 2,00; 0°",
+                       "vrchol rázov 2,00; 0°", "vrchol rázov 2,00; 360°", "najväčšia hodnota 1,99; 9°",
+                       "najmenšia hodnota -1,99; 351°"}
+        << QStringList{"0,33", "maximum 1,99", "uzol rázov", "uzol rázov", "ďalej už nie je uzol rázov", "uzol rázov",
+                       "vrchol rázov 2,00", "vrchol rázov 2,00; 0°", "vrchol rázov 2,00", "najväčšia hodnota 1,99",
+                       "najmenšia hodnota -1,99"};
+    QTest::newRow("all three at 40°, and the sum's summary")
+        << QList<Command>{Command::f1Curve(9), Command::f2Curve(10, 0), Command::sumCurve(9, 10, 0)}
+        << Keys{Key::NextCrest, Key::PreviousCrest, Key::All, Key::Summary}
+        << QStringList{"vrchol rázov 2,00; 360°", "vrchol rázov 2,00; 0°", "súčet 0,00; F2 0,00; F1 0,00; 0°",
+                       "súčet (frekvencie 9 a 10, fáza 0°), rázy s periódou 360°; najväčšia hodnota 1,99 pri 9°, "
+                       "najmenšia -1,99 pri 351°; 34 núl od 0° do 600°."}
+        << QStringList{"vrchol rázov 2,00", "vrchol rázov 2,00", "súčet 0,00; F2 0,00; F1 0,00",
+                       "súčet (frekvencie 9 a 10, fáza 0°), rázy s periódou 360°; najväčšia hodnota 1,99 pri 9°, "
+                       "najmenšia -1,99 pri 351°; 34 núl od 0° do 600°."};
+    // sin(7x + 90°) = cos 7x: 1 at 0°, -1 first exactly at 180° (7 · 180°
+    // + 90° = 1350°), zero at 90° / 7 + k · 180° / 7: 23 times to 600°.
+    QTest::newRow("F2 = 7, phase 90°")
+        << QList<Command>{Command::f2Curve(7, 90)} << Keys{Key::PreviousCrest, Key::Largest, Key::Smallest, Key::Summary}
+        << QStringList{"F2 nemá rázy, tie má súčet", "najväčšia hodnota 1,00; 0°", "najmenšia hodnota -1,00; 180°",
+                       "F2 (frekvencia 7, fáza 90°), perióda 51,43°; najväčšia hodnota 1,00 pri 0°, najmenšia -1,00 "
+                       "pri 180°; 23 núl od 0° do 600°."}
+        << QStringList{"F2 nemá rázy, tie má súčet", "najväčšia hodnota 1,00", "najmenšia hodnota -1,00",
+                       "F2 (frekvencia 7, fáza 90°), perióda 51,43°; najväčšia hodnota 1,00 pri 0°, najmenšia -1,00 "
+                       "pri 180°; 23 núl od 0° do 600°."};
+    // 9 and 10 in phase 90°: 2 |cos((-x - 90°) / 2)| is 0 at 90° and 450°,
+    // 2 at 270°; at the node sin 810° + sin 990° = 1 - 1 = 0.
+    QTest::newRow("the sum of 9 and 10 in phase 90°")
+        << QList<Command>{Command::sumCurve(9, 10, 90)}
+        << Keys{Key::NextNode, Key::NextCrest, Key::NextNode, Key::NextCrest, Key::PreviousNode}
+        << QStringList{"uzol rázov; 90°", "vrchol rázov 2,00; 270°", "uzol rázov; 450°", "ďalej už nie je vrchol rázov",
+                       "uzol rázov; 90°"}
+        << QStringList{"uzol rázov", "vrchol rázov 2,00", "uzol rázov", "ďalej už nie je vrchol rázov", "uzol rázov"};
+    // The sum of 7 and 10 is zero at 0° and 180° (and 60°): its beats'
+    // nodes, 360° / 3 apart from 60°, fall on its zeros: at 60°
+    // sin 420° = 0,87 and sin 600° = -0,87 cancel; the two F1 are told
+    // apart by their inputs.
+    QTest::newRow("the sum of 7 and 10, zero at 0° and 180°")
+        << QList<Command>{Command::f1Curve(7), Command::f1Curve(10), Command::sumCurve(7, 10, 0)}
+        << Keys{Key::NextNode, Key::All, Key::NextNode, Key::End, Key::PreviousCrest, Key::PreviousNode}
+        << QStringList{"uzol rázov; 60°", "súčet 0,00; F1 (10) -0,87; F1 (7) 0,87; 60°", "uzol rázov; 180°",
+                       "-1,73; 600°", "vrchol rázov 2,00; 480°", "uzol rázov; 420°"}
+        << QStringList{"uzol rázov", "súčet 0,00; F1 (10) -0,87; F1 (7) 0,87", "uzol rázov", "-1,73",
+                       "vrchol rázov 2,00", "uzol rázov"};
+    // Equal frequencies have no beats.
+    QTest::newRow("equal frequencies")
+        << QList<Command>{Command::sumCurve(3, 3, 90)} << Keys{Key::NextNode}
+        << QStringList{"súčet rovnakých frekvencií nemá rázy"} << QStringList{"súčet rovnakých frekvencií nemá rázy"};
+}
+
+void TestPlotExplorer::readsInBothFormsAndFindsTheBeatsShape()
+{
+    QFETCH(QList<Command>, commands);
+    QFETCH(Keys, keys);
+    QFETCH(QStringList, whole);
+    QFETCH(QStringList, shortened);
+    PlotRecord record;
+    for (const Command &command : commands)
+        record.add(command);
+    for (const bool shortForm : {false, true}) {
+        PlotExplorer explorer(record);
+        explorer.setShortReadings(shortForm);
+        explorer.enter();
+        QStringList heard;
+        for (const Key key : keys)
+            heard << QString::fromStdString(pressed(explorer, key).spoken);
+        QCOMPARE(heard, shortForm ? shortened : whole);
+    }
+}
+
+void TestPlotExplorer::aReadingsFormsShowTheSameWholeReadout()
+{
+    // Whatever is spoken, the readout shows the degree, the value and the
+    // feature; the plot's name and the curve's facts come on entering, the
+    // name only in the readout (the screen reader says it itself).
+    PlotRecord record;
+    record.add(Command::sumCurve(9, 10, 0));
+    for (const bool shortForm : {false, true}) {
+        PlotExplorer explorer(record);
+        explorer.setShortReadings(shortForm);
+        const PlotExplorer::Reading entered = explorer.enter();
+        QCOMPARE(QString::fromStdString(entered.shown),
+                 QStringLiteral("Graf kmitov, 1 krivka. súčet (frekvencie 9 a 10, fáza 0°), rázy s periódou 360°. 0°: 0,00, nula"));
+        QCOMPARE(QString::fromStdString(entered.spoken),
+                 shortForm ? QStringLiteral("1 krivka. súčet (frekvencie 9 a 10, fáza 0°), rázy s periódou 360°. nula 0,00")
+                           : QStringLiteral("1 krivka. súčet (frekvencie 9 a 10, fáza 0°), rázy s periódou 360°. 0,00, nula; 0°"));
+        QCOMPARE(QString::fromStdString(explorer.move(Move::NextFeature).shown), QStringLiteral("9°: 1,99, maximum"));
+        QCOMPARE(QString::fromStdString(explorer.jumpTo(PlotExplorer::BeatsMark::Node, true).shown),
+                 QStringLiteral("uzol rázov, 180°: 0,00, nula"));
+        // Coming back from the menu the selection stays and only the value
+        // is said.
+        QCOMPARE(QString::fromStdString(explorer.comeBack().spoken),
+                 shortForm ? QStringLiteral("nula 0,00") : QStringLiteral("0,00, nula; 180°"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlotExplorer)

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <utility>
 #include <vector>
 
 using plotting::Command;
@@ -76,6 +78,28 @@ double strengthAt(const std::vector<float> &samples, std::size_t start, double h
     return std::sqrt(previous * previous + beforeThat * beforeThat - coefficient * previous * beforeThat) / length;
 }
 
+// The highest level within `window` seconds of `at` seconds.
+float levelAt(const std::vector<float> &samples, double at, double window = 0.01)
+{
+    float highest = 0;
+    const auto from = std::size_t(std::max(0.0, at - window) * Rate);
+    for (auto i = from; i < std::min(samples.size(), std::size_t((at + window) * Rate)); ++i)
+        highest = std::max(highest, std::abs(samples[i]));
+    return highest;
+}
+
+// The level of each channel of stereo frames from `from` to `to` seconds.
+std::pair<double, double> channelLevels(const std::vector<float> &frames, double from, double to)
+{
+    double left = 0;
+    double right = 0;
+    for (auto i = std::size_t(from * Rate); i < std::size_t(to * Rate) && 2 * i + 1 < frames.size(); ++i) {
+        left += double(frames[2 * i]) * frames[2 * i];
+        right += double(frames[2 * i + 1]) * frames[2 * i + 1];
+    }
+    return {std::sqrt(left), std::sqrt(right)};
+}
+
 } // namespace
 
 class TestToneGenerator : public QObject {
@@ -92,6 +116,13 @@ private slots:
     void theOwnSoundsTonesAre440PlusTheFrequency();
     void aNewSoundWaitsForTheOldOneToFade();
     void zeroMarksFallAtTheZerosOnly();
+    void slowBeatsCanBeCounted_data();
+    void slowBeatsCanBeCounted();
+    void slowBeatsTickEachSecond();
+    void theEndsSoundHasNoPitch_data();
+    void theEndsSoundHasNoPitch();
+    void placedSoundsFollowTheCursor_data();
+    void placedSoundsFollowTheCursor();
 };
 
 void TestToneGenerator::anAudioGraphsPitchFollowsTheCurve_data()
@@ -206,7 +237,7 @@ void TestToneGenerator::aNewSoundWaitsForTheOldOneToFade()
     generator.play(ToneGenerator::Sound::ownSound(Command::f1Curve(1), 0));
     std::vector<float> samples(std::size_t(0.2 * Rate));
     generator.render(samples.data(), qint64(samples.size()));
-    generator.play(ToneGenerator::Sound::boop());
+    generator.play(ToneGenerator::Sound::note(0.5));
     std::vector<float> next(std::size_t(0.2 * Rate));
     generator.render(next.data(), qint64(next.size()));
     float step = 0;
@@ -214,8 +245,8 @@ void TestToneGenerator::aNewSoundWaitsForTheOldOneToFade()
     for (std::size_t i = 1; i < samples.size(); ++i)
         step = std::max(step, std::abs(samples[i] - samples[i - 1]));
     QVERIFY2(step < 0.04, qPrintable(QString::number(step)));
-    // The boop follows the fade: 10 ms, then 80 ms.
-    QVERIFY(std::abs(double(lastSound(samples)) / Rate - (0.2 + 0.010 + 0.080)) < 0.003);
+    // The note follows the fade: 10 ms, then 60 ms.
+    QVERIFY(std::abs(double(lastSound(samples)) / Rate - (0.2 + 0.010 + 0.060)) < 0.003);
 }
 
 void TestToneGenerator::zeroMarksFallAtTheZerosOnly()
@@ -245,6 +276,127 @@ void TestToneGenerator::zeroMarksFallAtTheZerosOnly()
         }
     }
     QCOMPARE(atZeros, (QList<int>{180, 360, 540}));
+}
+
+void TestToneGenerator::slowBeatsCanBeCounted_data()
+{
+    // The sum, and its beats a second when slowed: |f1 - f2| / n for the
+    // smallest whole n that brings them to 4 or fewer.
+    QTest::addColumn<Command>("curve");
+    QTest::addColumn<double>("perSecond");
+    QTest::newRow("9 and 10: 1 a second, as they are") << Command::sumCurve(9, 10, 0) << 1.0;
+    QTest::newRow("3 and 7: 4 a second, as they are") << Command::sumCurve(3, 7, 0) << 4.0;
+    QTest::newRow("1 and 6: 5 halved") << Command::sumCurve(1, 6, 0) << 2.5;
+    QTest::newRow("1 and 19: 18 divided by 5") << Command::sumCurve(1, 19, 0) << 3.6;
+    QTest::newRow("20 and 1: 19 divided by 5") << Command::sumCurve(20, 1, 0) << 3.8;
+}
+
+void TestToneGenerator::slowBeatsCanBeCounted()
+{
+    QFETCH(Command, curve);
+    QFETCH(double, perSecond);
+    QCOMPARE(ToneGenerator::beatsPerSecond(curve, true), perSecond);
+    const std::vector<float> sum = rendered(ToneGenerator::Sound::ownSound(curve, 0, true), 4.0);
+    // Loud where the tones are in step (every 1 / rate seconds from 0),
+    // silent halfway between; the ticks at whole seconds are left aside.
+    const auto nearTick = [](double at) { return std::abs(at - std::round(at)) < 0.02; };
+    for (double crest = 1 / perSecond; crest < 3.9; crest += 1 / perSecond) {
+        QVERIFY2(levelAt(sum, crest) > 0.75, qPrintable(QStringLiteral("%1 at %2 s").arg(levelAt(sum, crest)).arg(crest)));
+        const double trough = crest - 0.5 / perSecond;
+        if (!nearTick(trough))
+            QVERIFY2(levelAt(sum, trough, 0.002) < 0.05,
+                     qPrintable(QStringLiteral("%1 at %2 s").arg(levelAt(sum, trough, 0.002)).arg(trough)));
+    }
+}
+
+void TestToneGenerator::slowBeatsTickEachSecond()
+{
+    const std::vector<float> slowed = rendered(ToneGenerator::Sound::ownSound(Command::sumCurve(9, 10, 0), 0, true), 4.0);
+    const std::vector<float> exact = rendered(ToneGenerator::Sound::ownSound(Command::sumCurve(9, 10, 0), 0), 4.0);
+    // The 3 kHz tick, at 1, 2 and 3 s and not between; none in the exact sound.
+    const auto tick = [](const std::vector<float> &samples, double at) {
+        return strengthAt(samples, std::size_t(at * Rate), ToneGenerator::TickHertz);
+    };
+    for (const double second : {1.0, 2.0, 3.0}) {
+        QVERIFY2(tick(slowed, second) > 0.01, qPrintable(QString::number(tick(slowed, second))));
+        QVERIFY(tick(slowed, second + 0.5) < 0.002);
+        QVERIFY(tick(exact, second) < 0.002);
+    }
+}
+
+void TestToneGenerator::theEndsSoundHasNoPitch_data()
+{
+    QTest::addColumn<ToneGenerator::Sound>("sound");
+    QTest::addColumn<bool>("pitched");
+    QTest::newRow("the end's sound") << ToneGenerator::Sound::boop() << false;
+    // A note of a value near the bottom of the range: 440 · 2^-1,16 = 197 Hz.
+    QTest::newRow("a low note") << ToneGenerator::Sound::note(-1.16) << true;
+    QTest::newRow("a high note") << ToneGenerator::Sound::note(1.9) << true;
+}
+
+void TestToneGenerator::theEndsSoundHasNoPitch()
+{
+    QFETCH(ToneGenerator::Sound, sound);
+    QFETCH(bool, pitched);
+    const std::vector<float> samples = rendered(sound, 0.06);
+    // Its spectrum from 150 to 2000 Hz in steps of 10 Hz: a pitch stands
+    // far above the middle of it, noise does not.
+    std::vector<double> spectrum;
+    for (double hertz = 150; hertz <= 2000; hertz += 10) {
+        std::complex<double> sum;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const double window = 0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(samples.size() - 1));
+            sum += double(samples[i]) * window * std::polar(1.0, -2 * M_PI * hertz * double(i) / Rate);
+        }
+        spectrum.push_back(std::abs(sum));
+    }
+    std::vector<double> sorted = spectrum;
+    std::sort(sorted.begin(), sorted.end());
+    const double ratio = sorted.back() / sorted[sorted.size() / 2];
+    QVERIFY2(pitched ? ratio > 20 : ratio < 6, qPrintable(QString::number(ratio)));
+    QVERIFY(peak(samples) > 0.1);
+}
+
+void TestToneGenerator::placedSoundsFollowTheCursor_data()
+{
+    QTest::addColumn<ToneGenerator::Sound>("sound");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    // Right's level over left's: below 1 on the left.
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::newRow("a note at 0°") << ToneGenerator::Sound::note(0, 0) << true << 0.0 << 0.06 << 0.1 << 0.25;
+    QTest::newRow("a note at 300°") << ToneGenerator::Sound::note(0, 300) << true << 0.0 << 0.06 << 0.99 << 1.01;
+    QTest::newRow("a note at 600°") << ToneGenerator::Sound::note(0, 600) << true << 0.0 << 0.06 << 4.0 << 10.0;
+    QTest::newRow("the end's sound at 600°") << ToneGenerator::Sound::boop(600) << true << 0.0 << 0.08 << 4.0 << 10.0;
+    QTest::newRow("not placed") << ToneGenerator::Sound::note(0, 0) << false << 0.0 << 0.06 << 0.999 << 1.001;
+    // 200° a second: the first half second near 0°-100°, the last near 500°-600°.
+    QTest::newRow("the audio graph begins left") << ToneGenerator::Sound::audioGraph(Command::f1Curve(3), 0) << true
+                                                 << 0.0 << 0.5 << 0.1 << 0.5;
+    QTest::newRow("and ends right") << ToneGenerator::Sound::audioGraph(Command::f1Curve(3), 0) << true << 2.5 << 3.0
+                                    << 2.0 << 10.0;
+    QTest::newRow("the own sound stays whole") << ToneGenerator::Sound::ownSound(Command::f1Curve(3), 0) << true
+                                               << 0.0 << 1.0 << 0.999 << 1.001;
+}
+
+void TestToneGenerator::placedSoundsFollowTheCursor()
+{
+    QFETCH(ToneGenerator::Sound, sound);
+    QFETCH(bool, placed);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    ToneGenerator generator;
+    generator.setPlaced(placed);
+    generator.play(sound);
+    std::vector<float> frames(std::size_t(2 * to * Rate));
+    generator.renderFrames(frames.data(), qint64(frames.size() / 2));
+    const auto [left, right] = channelLevels(frames, from, to);
+    QVERIFY(left + right > 0);
+    const double ratio = right / left;
+    QVERIFY2(ratio >= lowest && ratio <= highest, qPrintable(QString::number(ratio)));
 }
 
 QTEST_APPLESS_MAIN(TestToneGenerator)

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 
 using window_support::Window;
@@ -49,6 +50,7 @@ private slots:
     void aCommandReadsAFieldInRangeHoweverItIsStarted();
     void theAnnouncerFallsSilent();
     void undoAndRedoByKeyAndWhatTheySay();
+    void theLessonsKeysWorkInTheExplorerOnly();
 };
 
 void TestExplorePlot::f6AndTheMenuEntryGiveThePlotTheFocus()
@@ -129,9 +131,9 @@ void TestExplorePlot::keysWalkAlongTheSelectedCurve()
     using Keys = QList<QPair<int, Qt::KeyboardModifiers>>;
     // sin 9° + sin 100° = 0,16 + 0,98; 30° on: sin 279° + sin 400° = -0,99 + 0,64 = -0,34.
     QCOMPARE(spokenAfter(window, Keys{{Qt::Key_Right, Qt::NoModifier}, {Qt::Key_PageUp, Qt::NoModifier}}),
-             (QStringList{QStringLiteral("1°: 1,14"), QStringLiteral("31°: -0,34")}));
+             (QStringList{QStringLiteral("1,14; 1°"), QStringLiteral("-0,34; 31°")}));
     QCOMPARE(spokenAfter(window, Keys{{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier}}),
-             (QStringList{QStringLiteral("0°: 1,00"), QStringLiteral("začiatok grafu")}));
+             (QStringList{QStringLiteral("1,00; 0°"), QStringLiteral("začiatok grafu")}));
     QCOMPARE(spokenAfter(window, Keys{{Qt::Key_End, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}}).last(),
              QStringLiteral("koniec grafu"));
     // At 90° the sum is sin 810° + sin 990° = 1 - 1: the envelope's node,
@@ -140,7 +142,7 @@ void TestExplorePlot::keysWalkAlongTheSelectedCurve()
     QCOMPARE(spokenAfter(window, Keys{{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_PageUp, Qt::NoModifier},
                                       {Qt::Key_PageUp, Qt::NoModifier}, {Qt::Key_PageUp, Qt::NoModifier}})
                  .last(),
-             QStringLiteral("90°: 0,00, minimum"));
+             QStringLiteral("0,00, minimum; 90°"));
     const QStringList jumps = spokenAfter(window, Keys{{Qt::Key_Right, Qt::ShiftModifier}});
     QVERIFY2(jumps.last().contains(QLatin1String("maximum")) || jumps.last().contains(QLatin1String("minimum")) ||
                  jumps.last().contains(QLatin1String("nula")),
@@ -161,7 +163,7 @@ void TestExplorePlot::upAndDownChooseTheCurve()
     using Keys = QList<QPair<int, Qt::KeyboardModifiers>>;
     QCOMPARE(spokenAfter(window, Keys{{Qt::Key_Down, Qt::NoModifier}}), QStringList{QStringLiteral("najnovšia krivka")});
     QCOMPARE(spokenAfter(window, Keys{{Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier}}),
-             (QStringList{QStringLiteral("F1 (frekvencia 9), perióda 40°. 0°: 0,00, nula"),
+             (QStringList{QStringLiteral("F1 (frekvencia 9), perióda 40°. 0,00, nula; 0°"),
                           QStringLiteral("najstaršia krivka")}));
     // A new command selects the newest curve again.
     window.click("Vysledok");
@@ -252,6 +254,72 @@ void TestExplorePlot::aCommandReadsAFieldInRangeHoweverItIsStarted()
     plotting::PlotSurface expected(QGuiApplication::palette());
     plotting::drawF1Curve(expected, 20);
     QCOMPARE(window.picture(), expected.image());
+}
+
+void TestExplorePlot::theLessonsKeysWorkInTheExplorerOnly()
+{
+    Window window;
+    QVERIFY(window.show());
+    QWidget *announcer = window.form->findChild<QWidget *>(QStringLiteral("announcer"));
+    window.type("ff1", QStringLiteral("9"));
+    window.click("F1");
+    window.type("ff2", QStringLiteral("10"));
+    window.click("sinus");
+    window.click("Vysledok");
+    // From a button the entries that read the plot say where they work.
+    const auto entry = [&window](const QString &text) {
+        for (QAction *action : window.plot()->actions()) {
+            if (action->text().section(QLatin1Char('\t'), 0, 0) == text)
+                return action;
+        }
+        return static_cast<QAction *>(nullptr);
+    };
+    QVERIFY(entry(QStringLiteral("Ďalší uzol rázov")));
+    entry(QStringLiteral("Ďalší uzol rázov"))->trigger();
+    QCOMPARE(announcer->accessibleName(), QStringLiteral("Najprv preskúmajte graf klávesom F6."));
+    // A field keeps its letters.
+    window.field("ff1")->setFocus();
+    QTest::keyClick(window.field("ff1"), Qt::Key_N);
+    QCOMPARE(window.text("ff1"), QStringLiteral("9"));
+
+    window.form->explorePlot();
+    using Keys = QList<QPair<int, Qt::KeyboardModifiers>>;
+    // sin 81° = 0,99, sin 90° = 1, their sum 1,99 at the first maximum;
+    // the envelope 2 |cos(x / 2)| is 0 at 180°, and 2 at 360°.
+    QCOMPARE(spokenAfter(window, Keys{{Qt::Key_N, Qt::NoModifier}, {Qt::Key_A, Qt::NoModifier},
+                                      {Qt::Key_U, Qt::NoModifier}, {Qt::Key_V, Qt::NoModifier},
+                                      {Qt::Key_U, Qt::ShiftModifier}}),
+             (QStringList{QStringLiteral("najväčšia hodnota 1,99; 9°"), QStringLiteral("súčet 1,99; F2 1,00; F1 0,99; 9°"),
+                          QStringLiteral("uzol rázov; 180°"), QStringLiteral("vrchol rázov 2,00; 360°"),
+                          QStringLiteral("uzol rázov; 180°")}));
+    QCOMPARE(window.plot()->readout(), QStringLiteral("uzol rázov, 180°: 0,00, nula"));
+    // The short form, said when chosen; the repeat and the degree.
+    QTest::keyClick(window.plot(), Qt::Key_C);
+    QCOMPARE(announcer->accessibleName(), QStringLiteral("Krátke čítanie zapnuté"));
+    // sin 1629° + sin 1810° = sin 189° + sin 10° = 0,02.
+    QCOMPARE(spokenAfter(window, Keys{{Qt::Key_Right, Qt::NoModifier}, {Qt::Key_O, Qt::NoModifier},
+                                      {Qt::Key_D, Qt::NoModifier}}),
+             (QStringList{QStringLiteral("0,02"), QStringLiteral("0,02; 181°"), QStringLiteral("181°")}));
+    QCOMPARE(window.plot()->readout(), QStringLiteral("181°: 0,02"));
+
+    // Back from the plot's menu: the value alone, the selection kept.
+    QTest::keyClick(window.plot(), Qt::Key_Up);
+    QSignalSpy spoken(window.plot(), &PlotView::spoken);
+    QTimer::singleShot(50, [] {
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    window.plot()->showMenu(window.plot()->mapToGlobal(QPoint(50, 50)), PlotView::Opening::Keyboard);
+    // F2 = 10 stays selected: sin 1810° = sin 10° = 0,17.
+    QTRY_COMPARE(spoken.size(), 1);
+    QCOMPARE(spoken.first().value(0).toString(), QStringLiteral("0,17"));
+    QCOMPARE(window.plot()->readout(), QStringLiteral("181°: 0,17"));
+
+    // Undone in the explorer: which curve the cursor is on now.
+    QTest::keyClick(window.plot(), Qt::Key_Down);
+    QTest::keyClick(window.plot(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(announcer->accessibleName(),
+             QStringLiteral("Späť: súčet (frekvencie 9 a 10, fáza 0°). Kurzor na krivke F2 (frekvencia 10, fáza 0°)"));
 }
 
 QTEST_MAIN(TestExplorePlot)

@@ -236,26 +236,42 @@ void TestKeepPicture::plotMenuOffersItsEntriesWithShortcuts()
     Window window;
     QVERIFY(window.show());
     QStringList entries;
-    QTimer::singleShot(0, [&entries] {
+    QStringList readings;
+    QTimer::singleShot(0, [&entries, &readings] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
-        for (const QAction *action : menu->actions())
+        for (const QAction *action : menu->actions()) {
             entries << action->text() + QLatin1Char('|') + action->shortcut().toString(QKeySequence::PortableText);
+            if (action->menu()) {
+                for (const QAction *reading : action->menu()->actions())
+                    readings << reading->text() + QLatin1Char('|') + reading->shortcut().toString(QKeySequence::PortableText);
+            }
+        }
         menu->close();
     });
     PlotView *plot = child<PlotView>(*window.form, "Image1");
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50), plot->mapToGlobal(QPoint(50, 50)));
     QApplication::sendEvent(plot, &event);
     // Each entry's text ends with its shortcut, which a screen reader reads.
+    // Grouped: exploring, sounds, readings, undo, keeping.
     QCOMPARE(entries, (QStringList{QStringLiteral("Preskúmať graf\tF6|F6"),
-                                   QStringLiteral("Prezentovať na celú obrazovku\tF11|F11"),
+                                   QStringLiteral("Prezentovať na celú obrazovku\tF11|F11"), QStringLiteral("|"),
                                    QStringLiteral("Prehrať krivku\tK|K"),
                                    QStringLiteral("Prehrať zvuk\tZ|Z"), QStringLiteral("Zvuk pri pohybe|"),
-                                   QStringLiteral("Späť\tCtrl+Z|"), QStringLiteral("Znova\tCtrl+Shift+Z|"),
+                                   QStringLiteral("Pomalé rázy\tP|P"), QStringLiteral("Stereo\tE|E"),
+                                   QStringLiteral("Čítanie a skoky|"), QStringLiteral("|"),
+                                   QStringLiteral("Späť\tCtrl+Z|"), QStringLiteral("Znova\tCtrl+Shift+Z|"), QStringLiteral("|"),
                                    QStringLiteral("Kopírovať obrázok\tCtrl+C|Ctrl+C"),
                                    QStringLiteral("Uložiť obrázok…\tCtrl+S|Ctrl+S"), QStringLiteral("Uložiť ako SVG…|"),
                                    QStringLiteral("Uložiť ako PDF…|"), QStringLiteral("Tlačiť…\tCtrl+P|Ctrl+P")}));
+    QCOMPARE(readings, (QStringList{QStringLiteral("Krátke čítanie\tC|C"), QStringLiteral("Zopakovať čítanie\tO|O"),
+                                    QStringLiteral("Stupeň kurzora\tD|D"), QStringLiteral("Ďalší uzol rázov\tU|U"),
+                                    QStringLiteral("Predchádzajúci uzol rázov\tShift+U|Shift+U"),
+                                    QStringLiteral("Ďalší vrchol rázov\tV|V"),
+                                    QStringLiteral("Predchádzajúci vrchol rázov\tShift+V|Shift+V"),
+                                    QStringLiteral("Najväčšia hodnota\tN|N"), QStringLiteral("Najmenšia hodnota\tM|M"),
+                                    QStringLiteral("Všetky krivky v kurzore\tA|A"), QStringLiteral("Súhrn krivky\tS|S")}));
     // No caption gains an accelerator.
     for (const QPushButton *button : window.form->findChildren<QPushButton *>())
         QVERIFY(!button->text().contains(QLatin1Char('&')));
