@@ -15,9 +15,9 @@ from gi.repository import GLib
 
 from atspi_support import check, do_action, end_program, find, find_application, run, start_program, wait_for
 
-STEPS = [("Right", "1°: 0,34"), ("Right", "2°: 0,64"), ("Page_Up", "32°: -0,98"),
-         ("shift+Right", "36°: 0,00, nula"), ("Home", "0°: 0,00, nula"), ("End", "600°: 0,87"),
-         ("Up", "F1 (frekvencia 9), perióda 40°. 600°: 0,00, nula")]
+STEPS = [("Right", "0,34; 1°"), ("Right", "0,64; 2°"), ("Page_Up", "-0,98; 32°"),
+         ("shift+Right", "0,00, nula; 36°"), ("Home", "0,00, nula; 0°"), ("End", "0,87; 600°"),
+         ("Up", "F1 (frekvencia 9), perióda 40°. 0,00, nula; 600°")]
 
 
 def main():

@@ -69,10 +69,10 @@ def explore(app, plot, fields):
 
     subprocess.run(["xdotool", "key", "F6"], check=True)
     wait_for(lambda: plot.getState().contains(pyatspi.STATE_FOCUSED), "F6 did not give the plot the focus")
-    wait_for(lambda: focused_point(plot) == "Graf kmitov, 2 krivky. F1 (frekvencia 20), perióda 18°. 0°: 0,00, nula",
+    wait_for(lambda: focused_point(plot) == "2 krivky. F1 (frekvencia 20), perióda 18°. 0,00, nula; 0°",
              "taking the focus, the plot says %r" % focused_point(plot))
-    steps = [("Right", "1°: 0,34"), ("Page_Up", "31°: -0,98, minimum"), ("End", "600°: 0,87"), ("Right", "koniec grafu"),
-             ("Right", "koniec grafu"), ("Home", "0°: 0,00, nula"), ("shift+Right", "4°: 0,98, maximum")]
+    steps = [("Right", "0,34; 1°"), ("Page_Up", "-0,98, minimum; 31°"), ("End", "0,87; 600°"), ("Right", "koniec grafu"),
+             ("Right", "koniec grafu"), ("Home", "0,00, nula; 0°"), ("shift+Right", "0,98, maximum; 4°")]
     for key, said in steps:
         subprocess.run(["xdotool", "key", key], check=True)
         wait_for(lambda: focused_point(plot) == said, "after %s the plot says %r, not %r" % (key, focused_point(plot), said))
@@ -207,7 +207,10 @@ def main():
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
 
     # The plot offers its menu's entries.
-    check(action_names(plot) == ["Preskúmať graf", "Prezentovať na celú obrazovku", "Späť", "Kopírovať obrázok", "Uložiť obrázok…",
+    check(action_names(plot) == ["Preskúmať graf", "Prezentovať na celú obrazovku", "Krátke čítanie", "Zopakovať čítanie",
+                                 "Stupeň kurzora", "Ďalší uzol rázov", "Predchádzajúci uzol rázov", "Ďalší vrchol rázov",
+                                 "Predchádzajúci vrchol rázov", "Najväčšia hodnota", "Najmenšia hodnota",
+                                 "Všetky krivky v kurzore", "Súhrn krivky", "Späť", "Kopírovať obrázok", "Uložiť obrázok…",
                                  "Uložiť ako SVG…", "Uložiť ako PDF…", "Tlačiť…"],
           "the plot's actions are %s" % action_names(plot))
 
@@ -229,8 +232,9 @@ def main():
     for kind in ("object:state-changed:focused", "object:state-changed:selected"):
         pyatspi.Registry.registerEventListener(on_menu_entry, kind)
     # Each entry with its shortcut, as the menu shows and a screen reader says it.
-    expected_entries = ["Preskúmať graf\tF6", "Prezentovať na celú obrazovku\tF11", "Prehrať krivku\tK", "Prehrať zvuk\tZ", "Zvuk pri pohybe",
-                        "Späť\tCtrl+Z", "Znova\tCtrl+Shift+Z",
+    expected_entries = ["Preskúmať graf\tF6", "Prezentovať na celú obrazovku\tF11", "", "Prehrať krivku\tK", "Prehrať zvuk\tZ",
+                        "Zvuk pri pohybe", "Pomalé rázy\tP", "Stereo\tE", "Čítanie a skoky", "",
+                        "Späť\tCtrl+Z", "Znova\tCtrl+Shift+Z", "",
                         "Kopírovať obrázok\tCtrl+C", "Uložiť obrázok…\tCtrl+S", "Uložiť ako SVG…", "Uložiť ako PDF…",
                         "Tlačiť…\tCtrl+P"]
     for opening in (1, 2):

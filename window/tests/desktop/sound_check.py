@@ -208,8 +208,8 @@ def measure():
     start, end = sound_after(samples, recording.index(pressed) - RATE // 10)
     # What was heard when the key was pressed (the sound fades out after).
     heard = (recording.index(stopped) - start) / RATE * 200
-    wait_for(lambda: re.match(r"\d+°", focused_point(plot) or ""), "the plot says %r" % focused_point(plot))
-    cursor = int(re.match(r"(\d+)°", focused_point(plot)).group(1))
+    wait_for(lambda: re.search(r"\d+°$", focused_point(plot) or ""), "the plot says %r" % focused_point(plot))
+    cursor = int(re.search(r"(\d+)°$", focused_point(plot)).group(1))
     figures["audio graph stopped"] = "heard at %.0f° when stopped, cursor left at %d°" % (heard, cursor)
     # Within 30 ms of sound.
     check(abs(cursor - heard) <= 6, "the sound was at %.0f° when stopped and the cursor at %d°" % (heard, cursor))
