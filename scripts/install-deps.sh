@@ -30,7 +30,7 @@ packages=(
 test_packages=(
   libbenchmark-dev
   desktop-file-utils appstream file dpkg-dev
-  xvfb xauth xdotool x11-utils dbus dbus-x11 at-spi2-core python3-pyatspi
+  xvfb xauth xdotool x11-utils dbus dbus-x11 at-spi2-core python3-pyatspi orca
   weston
   lintian reuse git man-db groff-base
   poppler-utils imagemagick

@@ -11,7 +11,9 @@ set -euo pipefail
 program=$1
 check=${2:-screen_reader_check.py}
 source "$(dirname "$0")/session_common.sh"
-session_setup screen_reader_session Xvfb xdotool xprop
+tools=(Xvfb xdotool xprop)
+[[ "$check" == orca_check.py ]] && tools+=(orca)
+session_setup screen_reader_session "${tools[@]}"
 
 session_x_server
 

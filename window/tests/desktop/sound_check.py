@@ -13,64 +13,19 @@ import re
 import signal
 import subprocess
 import sys
-import threading
 import time
 
 import numpy as np
 
 import pyatspi
 
+from recording import Recording
 from spectrum import peak_near
 from atspi_support import (Failure, action_names, check, children, do_action, end_program, find, find_application,
                            pump, run, start_program, wait_for)
 
 RATE = 48000
 QUIET = 0.003
-
-
-class Recording:
-    """The sink's monitor, recorded from before the program starts; the wall
-    time of its first sample is found from how it grows."""
-
-    def __init__(self, folder):
-        self.path = os.path.join(folder, "monitor.raw")
-        self.output = open(self.path, "wb")
-        self.process = subprocess.Popen(["parec", "--device=vlnoplet.monitor", "--format=s16le", "--rate=48000",
-                                         "--channels=1", "--latency-msec=5"], stdout=self.output)
-        self.origin = None
-        self.running = True
-        self.thread = threading.Thread(target=self._watch, daemon=True)
-        self.thread.start()
-
-    def _watch(self):
-        while self.running:
-            size = os.path.getsize(self.path)
-            if size > 0:
-                # Bytes arrive after they were played, never before: the
-                # earliest estimate is the nearest.
-                estimate = time.time() - size / (2.0 * RATE)
-                self.origin = estimate if self.origin is None else min(self.origin, estimate)
-            time.sleep(0.003)
-
-    def wait_started(self):
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
-            if self.origin is not None and os.path.getsize(self.path) > RATE:
-                return
-            time.sleep(0.05)
-        raise Failure("parec recorded nothing within 10 s")
-
-    def samples(self):
-        self.output.flush()
-        return np.fromfile(self.path, dtype="<i2").astype(float) / 32768
-
-    def index(self, wall):
-        return int((wall - self.origin) * RATE)
-
-    def stop(self):
-        self.running = False
-        self.process.send_signal(signal.SIGTERM)
-        self.process.wait(5)
 
 
 def focused_point(plot):

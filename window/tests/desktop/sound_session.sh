@@ -18,9 +18,12 @@ session_x_server
 unset PULSE_SERVER
 
 # Without norewinds a new stream's first milliseconds are lost to the
-# monitor, which would read as a click.
+# monitor, which would read as a click. Mono unless SOUND_SESSION_CHANNELS
+# asks for two (the placed sounds).
+channels=${SOUND_SESSION_CHANNELS:-1}
+[[ "$channels" == 1 || "$channels" == 2 ]] || session_fail "SOUND_SESSION_CHANNELS is 1 or 2, not $channels"
 pulseaudio --daemonize=no --exit-idle-time=-1 -n \
-  --load="module-null-sink sink_name=vlnoplet rate=48000 channels=1 norewinds=1" \
+  --load="module-null-sink sink_name=vlnoplet rate=48000 channels=$channels norewinds=1" \
   --load=module-native-protocol-unix >"$work/pulseaudio.log" 2>&1 &
 pulse=$!
 session_server $pulse
