@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -290,11 +291,16 @@ void TestPresenting::presentingNeverTakesTheKeyboard()
     QApplication::sendEvent(presentation(), &handed);
     QTRY_COMPARE_WITH_TIMEOUT(form.record().entries().size(), std::size_t(1), 3000);
 
-    // Escape ends it, and the window's last control has the focus.
+    // Escape ends it, and the window's last control has the focus; the
+    // plot is not told again, at most the value at the cursor.
+    QSignalSpy spoken(plot, &PlotView::spoken);
     press("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(!presentation(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(form.isActiveWindow(), 5000);
     QCOMPARE(QApplication::focusWidget(), plot);
+    QTest::qWait(500);
+    for (const QList<QVariant> &said : std::as_const(spoken))
+        QVERIFY2(!said.value(0).toString().contains(QLatin1String("krivk")), qPrintable(said.value(0).toString()));
 }
 
 QTEST_MAIN(TestPresenting)
