@@ -3,6 +3,8 @@
 
 #include "picture_output.h"
 
+#include "lesson.h"
+
 #include "design_font.h"
 #include "plot_geometry.h"
 
@@ -19,6 +21,43 @@
 #include <algorithm>
 
 namespace picture_output {
+
+namespace {
+
+// PNG's CRC-32 of a chunk's type and data.
+quint32 chunkCrc(const QByteArray &typeAndData)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : typeAndData) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void appendBigEndian(QByteArray &bytes, quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(char((value >> shift) & 0xff));
+}
+
+quint32 bigEndianAt(const QByteArray &bytes, qsizetype at)
+{
+    quint32 value = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+QByteArray lessonKey()
+{
+    return QByteArray(lesson::PngKey.data(), qsizetype(lesson::PngKey.size()));
+}
+
+constexpr qsizetype SignatureBytes = 8;
+
+} // namespace
 
 QString softwareName()
 {
@@ -40,7 +79,7 @@ std::optional<QString> pngFileName(const QString &chosen)
     return fileNameWith(chosen, QStringLiteral("png"));
 }
 
-QByteArray pngBytes(const QImage &image, const QString &description)
+QByteArray pngBytes(const QImage &image, const QString &description, const QByteArray &lesson)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -50,7 +89,46 @@ QByteArray pngBytes(const QImage &image, const QString &description)
     writer.setText(QStringLiteral("Software"), softwareName());
     if (!writer.write(image))
         return {};
+    if (!lesson.isEmpty()) {
+        // A text chunk of its own before the end chunk, its lines kept as
+        // they are (the writer's texts are made one line).
+        QByteArray chunk = "tEXt" + lessonKey() + '\0' + lesson;
+        QByteArray whole;
+        appendBigEndian(whole, quint32(chunk.size() - 4));
+        whole += chunk;
+        appendBigEndian(whole, chunkCrc(chunk));
+        constexpr qsizetype EndChunkBytes = 12;
+        bytes.insert(bytes.size() - EndChunkBytes, whole);
+    }
     return bytes;
+}
+
+bool isPng(const QByteArray &bytes)
+{
+    return bytes.startsWith("\x89PNG\r\n\x1a\n");
+}
+
+std::optional<QByteArray> lessonInPng(const QByteArray &png)
+{
+    if (!isPng(png))
+        return std::nullopt;
+    const QByteArray wanted = lessonKey() + '\0';
+    // Chunk by chunk: length, type, data, CRC; a chunk that runs past the
+    // end or fails its CRC ends the search.
+    for (qsizetype at = SignatureBytes; at + 12 <= png.size();) {
+        const quint32 length = bigEndianAt(png, at);
+        if (length > quint32(png.size() - at - 12))
+            return std::nullopt;
+        const QByteArray typeAndData = png.mid(at + 4, 4 + qsizetype(length));
+        if (chunkCrc(typeAndData) != bigEndianAt(png, at + 8 + qsizetype(length)))
+            return std::nullopt;
+        if (typeAndData.startsWith("tEXt") && typeAndData.mid(4).startsWith(wanted))
+            return typeAndData.mid(4 + wanted.size());
+        if (typeAndData.startsWith("IEND"))
+            break;
+        at += 12 + qsizetype(length);
+    }
+    return std::nullopt;
 }
 
 QMimeData *imageWithText(const QImage &image, const QString &description)

@@ -30,8 +30,13 @@ std::optional<QString> pngFileName(const QString &chosen);
 // The same for a file of another kind: `suffix` is "svg" or "pdf".
 std::optional<QString> fileNameWith(const QString &chosen, const QString &suffix);
 
-// The image as a PNG file's bytes, with the description in its text.
-QByteArray pngBytes(const QImage &image, const QString &description);
+// The image as a PNG file's bytes, with the description in its text, and
+// the lesson that draws it, when there is one, in a text of its own.
+QByteArray pngBytes(const QImage &image, const QString &description, const QByteArray &lesson = {});
+// Whether bytes begin as a PNG file does.
+bool isPng(const QByteArray &bytes);
+// The lesson a PNG file's bytes carry, if any.
+std::optional<QByteArray> lessonInPng(const QByteArray &png);
 
 // The image and its description as one clipboard entry.
 QMimeData *imageWithText(const QImage &image, const QString &description);

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// plot-render [--] OUT.png [STEP]...: draws the steps on one fresh plot and
-// writes it as PNG, without a display.
-#include "render_steps.h"
-
+// plot-render [--] OUT.png [STEP]... or plot-render --lesson FILE OUT.png:
+// draws the steps on one fresh plot and writes it as PNG, without a display.
 #include "file_saving.h"
+#include "lesson.h"
+#include "lesson_file.h"
 #include "picture_output.h"
 #include "plot_record.h"
+#include "plot_steps.h"
 #include "plot_surface.h"
 
 #include <QByteArray>
@@ -31,18 +32,22 @@ constexpr int WriteError = 1;
 void printUsage()
 {
     std::printf("usage: plot-render [--] OUT.png [STEP]...\n"
+                "       plot-render --lesson FILE OUT.png\n"
                 "Draws the steps in order on one fresh 613 x 509 plot and writes it to OUT.png.\n"
+                "A lesson file holds the steps one a line after the line '%s'\n"
+                "(a PNG saved by the program holds its own).\n"
                 "\n"
                 "steps (each one argument, quoted):\n"
                 "%s"
                 "\n"
                 "options:\n"
-                "  -h, --help  show this help and exit\n"
-                "  --version   show the version and exit\n"
-                "  --          end the options: a following word starting with '-' is a file name\n"
+                "  -h, --help     show this help and exit\n"
+                "  --version      show the version and exit\n"
+                "  --lesson FILE  draw the steps of a lesson file\n"
+                "  --             end the options: a following word starting with '-' is a file name\n"
                 "\n"
-                "exit status: 0 written, 1 the file could not be written, 2 bad use\n",
-                plot_render::describeSteps().c_str());
+                "exit status: 0 written, 1 the file could not be written, 2 bad use or a bad lesson\n",
+                std::string(lesson::FirstLine).c_str(), plot_steps::describeSteps().c_str());
 }
 
 bool isUtf8(std::string_view text)
@@ -105,8 +110,10 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption version(QStringLiteral("version"), QString());
+    const QCommandLineOption lessonOption(QStringLiteral("lesson"), QString(), QStringLiteral("FILE"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(lessonOption);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(arguments)) {
         // Named as it was typed, dashes and all.
@@ -132,12 +139,24 @@ int main(int argc, char **argv)
     if (!endsWithPng(words.front()))
         return refuse("'" + printable(out) + "' does not end in .png: only PNG is written");
 
-    std::vector<std::string> stepTexts;
-    for (qsizetype i = 1; i < words.size(); ++i)
-        stepTexts.push_back(words[i].toStdString());
-    const plot_render::ParsedSteps parsed = plot_render::parseSteps({stepTexts.begin(), stepTexts.end()});
-    if (!parsed.error.empty())
-        return refuse(printable(parsed.error));
+    std::vector<plotting::Command> steps;
+    if (parser.isSet(lessonOption)) {
+        if (words.size() > 1)
+            return refuse("a lesson's steps come from its file: no steps after OUT.png");
+        const QString file = parser.value(lessonOption);
+        const lesson_file::Opened opened = lesson_file::open(file);
+        if (!opened.ok())
+            return refuse("'" + printable(file.toStdString()) + "': " + printable(opened.englishMessage()));
+        steps = opened.lesson.steps;
+    } else {
+        std::vector<std::string> stepTexts;
+        for (qsizetype i = 1; i < words.size(); ++i)
+            stepTexts.push_back(words[i].toStdString());
+        const plot_steps::ParsedSteps parsed = plot_steps::parseSteps({stepTexts.begin(), stepTexts.end()});
+        if (!parsed.error.empty())
+            return refuse(printable(parsed.error));
+        steps = parsed.steps;
+    }
 
 #ifndef Q_OS_WIN
     // No display is needed. On Windows the system's own platform is used,
@@ -156,14 +175,22 @@ int main(int argc, char **argv)
 
     plotting::PlotSurface surface(QGuiApplication::palette());
     PlotRecord record;
-    for (const plotting::Command &step : parsed.steps) {
+    std::vector<plotting::Command> sinceClearing;
+    for (const plotting::Command &step : steps) {
         plotting::draw(surface, step);
         record.add(step, surface.state());
+        if (step.kind == plotting::Command::Kind::Clearing)
+            sinceClearing.clear();
+        else
+            sinceClearing.push_back(step);
     }
 
-    // Written as the window saves it: with the description of what it shows.
+    // Written as the window saves it: with the description of what it
+    // shows and the lesson that draws it again.
+    const QByteArray lessonText =
+        sinceClearing.empty() ? QByteArray() : QByteArray::fromStdString(lesson::write(sinceClearing));
     const QByteArray png =
-        picture_output::pngBytes(surface.image(), QString::fromStdString(record.sentence()));
+        picture_output::pngBytes(surface.image(), QString::fromStdString(record.sentence()), lessonText);
     if (png.isEmpty()) {
         std::fprintf(stderr, "plot-render: the picture could not be made\n");
         return WriteError;

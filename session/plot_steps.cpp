@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "render_steps.h"
+#include "plot_steps.h"
 
 #include "plot_geometry.h"
 
@@ -11,12 +11,12 @@
 #include <optional>
 #include <sstream>
 
-namespace plot_render {
+namespace plot_steps {
 
 namespace {
 
-constexpr Range Frequency{plotting::MinFrequency, plotting::MaxFrequency};
-constexpr Range Phase{INT_MIN, INT_MAX};
+constexpr Range Frequency{plotting::MinFrequency, plotting::MaxFrequency, Range::Of::Frequency};
+constexpr Range Phase{INT_MIN, INT_MAX, Range::Of::Phase};
 
 constexpr Range F1Ranges[] = {Frequency};
 constexpr Range F2Ranges[] = {Frequency, Phase};
@@ -74,50 +74,93 @@ std::string failure(std::size_t index, std::string_view argument, std::string_vi
     return line.str();
 }
 
-std::string stepNames()
+} // namespace
+
+std::string stepNames(std::string_view lastJoin)
 {
     std::string names;
     for (const StepForm &form : StepForms) {
         if (!names.empty())
-            names += &form == &StepForms[std::size(StepForms) - 1] ? " or " : ", ";
+            names += &form == &StepForms[std::size(StepForms) - 1] ? std::string(lastJoin) : ", ";
         names += form.name;
     }
     return names;
 }
 
-} // namespace
+Step parseStep(std::string_view text)
+{
+    Step step;
+    const std::vector<std::string_view> parts = words(text);
+    const auto form = std::find_if(std::begin(StepForms), std::end(StepForms), [&parts](const StepForm &f) {
+        return !parts.empty() && parts.front() == f.name;
+    });
+    if (form == std::end(StepForms)) {
+        step.fault = Step::Fault::Unknown;
+        return step;
+    }
+    step.form = &*form;
+    if (parts.size() != form->ranges.size() + 1) {
+        step.fault = Step::Fault::ArgumentCount;
+        return step;
+    }
+    Arguments numbers{};
+    for (std::size_t k = 0; k < form->ranges.size(); ++k) {
+        const std::string_view word = parts[k + 1];
+        const std::optional<int> number = wholeNumber(word);
+        const Range &range = form->ranges[k];
+        if (!number || *number < range.min || *number > range.max) {
+            step.fault = Step::Fault::OutOfRange;
+            step.argument = k;
+            step.word = word;
+            return step;
+        }
+        numbers[k] = *number;
+    }
+    step.command = form->command(numbers);
+    return step;
+}
 
 ParsedSteps parseSteps(const std::vector<std::string_view> &arguments)
 {
     ParsedSteps parsed;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
-        const std::vector<std::string_view> parts = words(argument);
-        const auto form = std::find_if(std::begin(StepForms), std::end(StepForms), [&parts](const StepForm &f) {
-            return !parts.empty() && parts.front() == f.name;
-        });
-        if (form == std::end(StepForms)) {
+        const Step step = parseStep(argument);
+        switch (step.fault) {
+        case Step::Fault::None:
+            parsed.steps.push_back(step.command);
+            continue;
+        case Step::Fault::Unknown:
             parsed.error = failure(index, argument, "unknown step (use " + stepNames() + ")");
-            return parsed;
+            break;
+        case Step::Fault::ArgumentCount:
+            parsed.error = failure(index, argument, "expected '" + std::string(step.form->usage) + "'");
+            break;
+        case Step::Fault::OutOfRange:
+            parsed.error = failure(index, argument,
+                                   "'" + std::string(step.word) + "' is not " + rangeText(step.form->ranges[step.argument]));
+            break;
         }
-        if (parts.size() != form->ranges.size() + 1) {
-            parsed.error = failure(index, argument, "expected '" + std::string(form->usage) + "'");
-            return parsed;
-        }
-        Arguments numbers{};
-        for (std::size_t k = 0; k < form->ranges.size(); ++k) {
-            const std::string_view word = parts[k + 1];
-            const std::optional<int> number = wholeNumber(word);
-            const Range &range = form->ranges[k];
-            if (!number || *number < range.min || *number > range.max) {
-                parsed.error = failure(index, argument, "'" + std::string(word) + "' is not " + rangeText(range));
-                return parsed;
-            }
-            numbers[k] = *number;
-        }
-        parsed.steps.push_back(form->command(numbers));
+        return parsed;
     }
     return parsed;
+}
+
+std::string wordsOf(const Command &command)
+{
+    switch (command.kind) {
+    case Command::Kind::F1:
+        return "f1 " + std::to_string(command.f1);
+    case Command::Kind::F2:
+        return "f2 " + std::to_string(command.f2) + " " + std::to_string(command.phase);
+    case Command::Kind::Sum:
+        return "res " + std::to_string(command.f1) + " " + std::to_string(command.f2) + " " + std::to_string(command.phase);
+    case Command::Kind::Axes:
+        return "axes";
+    case Command::Kind::Clearing:
+        break;
+    }
+    return "clear";
 }
 
 std::string describeSteps()
@@ -133,4 +176,4 @@ std::string describeSteps()
     return text.str();
 }
 
-} // namespace plot_render
+} // namespace plot_steps
