@@ -3,6 +3,8 @@
 
 #include "picture_keeper.h"
 
+#include "lesson.h"
+
 #include "file_saving.h"
 #include "picture_output.h"
 #include "plot_record.h"
@@ -46,8 +48,8 @@
 namespace {
 
 const QString SaveTitle = QStringLiteral("Uložiť obrázok");
+const QString OpenLessonTitle = QStringLiteral("Otvoriť lekciu");
 const QString PrintTitle = QStringLiteral("Tlačiť");
-const QString DefaultName = QStringLiteral("vlnoplet.png");
 
 QString shown(const QString &path)
 {
@@ -226,12 +228,20 @@ void PictureKeeper::copy()
 
 namespace {
 
-// What each format is called and how its files end.
+// What each kind of file is called, how its files end, and the words for
+// what it holds.
 struct FormatTexts {
     QString title;
     QString filter;
     QString suffix;
     QString name;
+    // "Obrázok" / "Lekcia" / "Tabuľka"; "uložený" / "uložená"; "Obrázok" /
+    // "Lekciu" / "Tabuľku" (what could not be saved).
+    QString what = QStringLiteral("Obrázok");
+    QString saved = QStringLiteral("uložený");
+    QString whatNotSaved = QStringLiteral("Obrázok");
+    // The name first proposed, without its suffix.
+    QString base = QStringLiteral("vlnoplet");
 };
 
 FormatTexts textsOf(PictureKeeper::Format format)
@@ -243,6 +253,17 @@ FormatTexts textsOf(PictureKeeper::Format format)
     case PictureKeeper::Format::Pdf:
         return {QStringLiteral("Uložiť ako PDF"), QStringLiteral("Dokumenty PDF (*.pdf)"), QStringLiteral("pdf"),
                 QStringLiteral("PDF")};
+    case PictureKeeper::Format::Lesson:
+        // The dialog says what the lesson holds.
+        return {QStringLiteral("Uložiť lekciu (príkazy od posledného zmazania)"),
+                QStringLiteral("Lekcie (*.%1)").arg(QString::fromLatin1(lesson::Extension.data(), qsizetype(lesson::Extension.size()))),
+                QString::fromLatin1(lesson::Extension.data(), qsizetype(lesson::Extension.size())),
+                QStringLiteral("lekcie"), QStringLiteral("Lekcia"), QStringLiteral("uložená"), QStringLiteral("Lekciu"),
+                QStringLiteral("lekcia")};
+    case PictureKeeper::Format::Csv:
+        return {QStringLiteral("Uložiť tabuľku ako CSV"), QStringLiteral("Tabuľky CSV (*.csv)"), QStringLiteral("csv"),
+                QStringLiteral("CSV"), QStringLiteral("Tabuľka"), QStringLiteral("uložená"), QStringLiteral("Tabuľku"),
+                QStringLiteral("tabulka-hodnot")};
     case PictureKeeper::Format::Png:
         break;
     }
@@ -282,7 +303,14 @@ QByteArray PictureKeeper::bytesOf(Format format) const
     QByteArray bytes;
     switch (format) {
     case Format::Png:
-        return picture_output::pngBytes(surface_.image(), description());
+        // With the lesson that draws it again, when the record holds all of
+        // it.
+        return picture_output::pngBytes(surface_.image(), description(),
+                                        record_.leftOut() == 0 ? lessonBytes() : QByteArray());
+    case Format::Lesson:
+        return lessonBytes();
+    case Format::Csv:
+        return table_;
     case Format::Svg: {
 #ifdef VLNOPLET_SVG_EXPORT
         QBuffer buffer(&bytes);
@@ -318,16 +346,69 @@ QByteArray PictureKeeper::bytesOf(Format format) const
     return bytes;
 }
 
+QByteArray PictureKeeper::lessonBytes() const
+{
+    std::vector<plotting::Command> steps;
+    for (const PlotRecord::Entry &entry : record_.entries())
+        steps.push_back(entry.command);
+    if (steps.empty())
+        return {};
+    std::vector<std::string> comments;
+    if (record_.leftOut() > 0)
+        comments.push_back(PlotRecord::leftOutText(record_.leftOut()) + ": lekcia nakreslí len novšie príkazy");
+    return QByteArray::fromStdString(lesson::write(steps, comments));
+}
+
+void PictureKeeper::saveTable(const QByteArray &csv, QWidget *over)
+{
+    table_ = csv;
+    QWidget *const window = window_;
+    window_ = over;
+    save(Format::Csv);
+    window_ = window;
+    table_.clear();
+}
+
+std::optional<QString> PictureKeeper::askLessonToOpen()
+{
+    if (raiseOpenDialog())
+        return std::nullopt;
+    QFileDialog dialog(window_, OpenLessonTitle, lastOpened_.isEmpty() ? startFolder() : lastOpened_,
+                       QStringLiteral("Lekcie a obrázky s lekciou (*.vlnoplet *.png);;Všetky súbory (*)"));
+    dialog.setObjectName(QStringLiteral("openLessonDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    NameOnlyIconProvider icons;
+    dialog.setIconProvider(&icons);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    run(dialog);
+    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastOpened_ = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+void PictureKeeper::tell(const QString &title, const QString &text)
+{
+    showMessage(title, text);
+}
+
 void PictureKeeper::save(Format format)
 {
     if (raiseOpenDialog())
         return;
+    if (format == Format::Lesson && record_.entries().empty()) {
+        emit announced(QStringLiteral("Graf je prázdny: lekcia nemá čo uložiť."));
+        return;
+    }
     const FormatTexts texts = textsOf(format);
     const auto withSuffix = [&texts](const QString &path) {
         const QFileInfo info(path);
         return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + texts.suffix);
     };
-    QString proposed = withSuffix(lastSaved_.isEmpty() ? QDir(startFolder()).filePath(DefaultName) : lastSaved_);
+    QString proposed =
+        withSuffix(lastSaved_.isEmpty() ? QDir(startFolder()).filePath(texts.base + QStringLiteral(".png")) : lastSaved_);
     for (;;) {
         QFileDialog dialog(window_, texts.title, QDir::homePath(), texts.filter);
         dialog.setObjectName(QStringLiteral("saveDialog"));
@@ -342,27 +423,28 @@ void PictureKeeper::save(Format format)
         proposed = chosen;
         const std::optional<QString> path = picture_output::fileNameWith(chosen, texts.suffix);
         if (!path) {
-            showMessage(texts.title, QStringLiteral("Obrázok sa tu ukladá len vo formáte %1. Zvoľte názov s príponou .%2 "
+            showMessage(texts.title, QStringLiteral("%4 sa tu ukladá len vo formáte %1. Zvoľte názov s príponou .%2 "
                                                     "namiesto „%3“; nič sa neuložilo.")
-                                         .arg(texts.name, texts.suffix, shown(chosen)));
+                                         .arg(texts.name, texts.suffix, shown(chosen), texts.what));
             continue;
         }
         const QByteArray bytes = bytesOf(format);
         file_saving::Outcome outcome;
         if (bytes.isEmpty())
-            outcome.failure = QStringLiteral("obrázok sa nepodarilo pripraviť");
+            outcome.failure = QStringLiteral("%1 sa nepodarilo pripraviť").arg(texts.whatNotSaved.toLower());
         else
             outcome = file_saving::saveWhole(bytes, *path);
         if (outcome.saved()) {
             lastSaved_ = QFileInfo(*path).absoluteFilePath();
-            emit announced(QStringLiteral("Obrázok uložený do %1.").arg(QFileInfo(*path).fileName()));
+            emit announced(QStringLiteral("%1 %2 do %3.").arg(texts.what, texts.saved, QFileInfo(*path).fileName()));
             return;
         }
         // Said first; then the dialog again, with the same name, to choose
         // another place or try once more: in the same folder when it is an
         // ordinary one, else where the last picture went, or the start.
         showMessage(texts.title,
-                    QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: %2").arg(shown(*path), file_saving::reasonOf(outcome)));
+                    QStringLiteral("%3 sa nepodarilo uložiť do „%1“: %2")
+                        .arg(shown(*path), file_saving::reasonOf(outcome), texts.whatNotSaved));
         const QFileInfo failed(*path);
         QString folder = failed.absolutePath();
         if (!isOrdinaryFolder(folder))

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 #include "picture_output.h"
 
 class QLineEdit;
@@ -37,12 +39,19 @@ class PictureKeeper : public QObject {
 public:
     PictureKeeper(QWidget *window, const plotting::PlotSurface &surface, const PlotRecord &record);
 
-    // SVG where the build has Qt SVG (VLNOPLET_SVG_EXPORT).
-    enum class Format { Png, Svg, Pdf };
+    // SVG where the build has Qt SVG (VLNOPLET_SVG_EXPORT); the lesson of
+    // the record's commands since the last clearing; a table of values.
+    enum class Format { Png, Svg, Pdf, Lesson, Csv };
 
     void copy();
     void save(Format format = Format::Png);
     void print();
+    // A table's CSV, saved as the picture is, over the dialog `over`.
+    void saveTable(const QByteArray &csv, QWidget *over);
+    // The lesson file or saved picture chosen to open.
+    std::optional<QString> askLessonToOpen();
+    // A message that waits for the user, as the keeper's own do.
+    void tell(const QString &title, const QString &text);
 
 
 signals:
@@ -61,6 +70,7 @@ private:
     void printToFile(QPrinter &printer);
     void printOnPrinter(QPrinter &printer);
     QString description() const;
+    QByteArray lessonBytes() const;
     QByteArray bytesOf(Format format) const;
     picture_output::PagePlot pagePlot() const;
     void drawPlot(QPainter &painter, const QRectF &box) const;
@@ -74,4 +84,8 @@ private:
     QString lastSaved_;
     // The file printed to last in this run, offered again.
     QString lastPrinted_;
+    // The folder a lesson was last opened from, in this run.
+    QString lastOpened_;
+    // The table being saved.
+    QByteArray table_;
 };

@@ -42,27 +42,29 @@ Reading read(const QStringList &arguments)
     // The first of --help and --version wins, even beside a wrong argument.
     for (const QString &name : parser.optionNames()) {
         if (name == QLatin1String("help") || name == QLatin1String("h"))
-            return {Request::Help, {}};
+            return {Request::Help, {}, {}};
         if (name == QLatin1String("version"))
-            return {Request::Version, {}};
+            return {Request::Version, {}, {}};
     }
     if (!understood) {
         const QString unknown = parser.unknownOptionNames().value(0);
         for (const QString &argument : arguments) {
             if (argument.startsWith(QLatin1Char('-')) && argument.endsWith(unknown))
-                return {Request::Unknown, argument};
+                return {Request::Unknown, argument, {}};
         }
-        return {Request::Unknown, unknown};
+        return {Request::Unknown, unknown, {}};
     }
-    if (!parser.positionalArguments().isEmpty())
-        return {Request::Unknown, parser.positionalArguments().constFirst()};
-    return {};
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return {Request::Unknown, files.at(1), {}};
+    return {Request::Run, {}, files.value(0)};
 }
 
 std::string helpText()
 {
-    return "Použitie: vlnoplet [VOĽBA]...\n"
-           "Kreslí dva harmonické kmity a krivku ich súčtu.\n"
+    return "Použitie: vlnoplet [VOĽBA]... [LEKCIA]\n"
+           "Kreslí dva harmonické kmity a krivku ich súčtu. LEKCIA (súbor .vlnoplet\n"
+           "alebo obrázok PNG, ktorý program uložil) sa otvorí po spustení.\n"
            "\n"
            "  -h, --help vypíše tento návod a skončí\n"
            "  --version  vypíše verziu a skončí\n"

@@ -7,8 +7,9 @@
 #include <QStringList>
 
 // What the program's command line asks before any window exists: the
-// program has no options of its own besides --help and --version, and
-// takes Qt's (-platform, -style, -display, ...) as Qt does.
+// program has no options of its own besides --help and --version, takes
+// Qt's (-platform, -style, -display, ...) as Qt does, and one file: a
+// lesson (or a picture holding one) to open at start.
 namespace command_line {
 
 enum class Request { Run, Help, Version, Unknown };
@@ -17,6 +18,8 @@ struct Reading {
     Request request = Request::Run;
     // For Unknown: the argument as it was given.
     QString argument;
+    // For Run: the lesson to open, if one was named.
+    QString lesson;
 };
 
 // --help or --version, whichever comes first; Unknown for an argument that

@@ -14,11 +14,15 @@
 #include "presentation_view.h"
 #include "plot_view.h"
 #include "presenter.h"
+#include "lesson_file.h"
+#include "plot_steps.h"
+#include "value_table.h"
 #include "spin_edit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -247,6 +251,9 @@ void TForm1::createPlotActions()
         QStringLiteral("Ďalší vrchol rázov"), QStringLiteral("Predchádzajúci vrchol rázov"),
         QStringLiteral("Najväčšia hodnota"), QStringLiteral("Najmenšia hodnota"), QStringLiteral("Všetky krivky v kurzore"),
         QStringLiteral("Súhrn krivky")};
+    const QString lessonMenu = QStringLiteral("Lekcia");
+    const QStringList inLessonMenu{QStringLiteral("Otvoriť lekciu…"), QStringLiteral("Ďalší krok lekcie"),
+                                   QStringLiteral("Zvyšok lekcie"), QStringLiteral("Uložiť lekciu…")};
     // What reads or moves the explorer's cursor works only in the explorer:
     // with the plot focused, or from its menu opened there.
     const auto inExplorer = [this](std::function<void()> run) {
@@ -309,6 +316,15 @@ void TForm1::createPlotActions()
         {"Späť", QKeySequence(), Reach::Window, Needs::Nothing, [this] { undo(); }, &undoAction_, undoKey},
         {"Znova", QKeySequence(), Reach::Window, Needs::Nothing, [this] { redo(); }, &redoAction_, redoKey},
         {nullptr, {}, Reach::Plot, Needs::Nothing, {}},
+        {"Otvoriť lekciu…", QKeySequence::Open, Reach::Window, Needs::Nothing, [this] { openLesson(); }},
+        {"Ďalší krok lekcie", QKeySequence(Qt::Key_F8), Reach::Window, Needs::Nothing, [this] { nextLessonStep(); }},
+        {"Zvyšok lekcie", QKeySequence(Qt::SHIFT | Qt::Key_F8), Reach::Window, Needs::Nothing,
+         [this] { restOfLesson(); }},
+        {"Uložiť lekciu…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Reach::Window, Needs::Nothing,
+         [this] { keeper_->save(PictureKeeper::Format::Lesson); }},
+        {nullptr, {}, Reach::Plot, Needs::Nothing, {}},
+        {"Tabuľka hodnôt…", QKeySequence(Qt::CTRL | Qt::Key_T), Reach::Window, Needs::Nothing,
+         [this] { showValueTable(); }},
         {"Kopírovať obrázok", QKeySequence::Copy, Reach::Window, Needs::Nothing, [this] { keeper_->copy(); }},
         {"Uložiť obrázok…", QKeySequence::Save, Reach::Window, Needs::Nothing, [this] { keeper_->save(); }},
 #ifdef VLNOPLET_SVG_EXPORT
@@ -336,6 +352,8 @@ void TForm1::createPlotActions()
         auto *action = new QAction(text, this);
         if (inReadingsMenu.contains(QString::fromUtf8(entry.text)))
             action->setProperty(PlotView::SubmenuProperty, readingsMenu);
+        if (inLessonMenu.contains(QString::fromUtf8(entry.text)))
+            action->setProperty(PlotView::SubmenuProperty, lessonMenu);
         action->setShortcut(entry.key);
         action->setShortcutContext(entry.reach == Reach::Window ? Qt::WindowShortcut : Qt::WidgetShortcut);
         connect(action, &QAction::triggered, this, entry.run);
@@ -562,6 +580,8 @@ void TForm1::drawn(const QString &said)
     presenter_->update();
     undoAction_->setEnabled(session_.canUndo());
     redoAction_->setEnabled(session_.canRedo());
+    if (valueTable_)
+        valueTable_->refresh();
     // A screen reader reads the whole of it at the plot, and hears the new
     // entry wherever the focus is.
     const QString description = QString::fromStdString(session_.record().sentence());
@@ -675,6 +695,125 @@ QString TForm1::commandWords(const Command &command) const
     if (command.kind == Command::Kind::Clearing)
         return zmazat->text();
     return QString::fromStdString(PlotRecord::words(command));
+}
+
+void TForm1::openLesson(const QString &chosen)
+{
+    QString path = chosen;
+    if (path.isEmpty()) {
+        const std::optional<QString> asked = keeper_->askLessonToOpen();
+        if (!asked)
+            return;
+        path = *asked;
+    }
+    const QString name = QFileInfo(path).fileName();
+    const lesson_file::Opened opened = lesson_file::open(path);
+    if (!opened.ok()) {
+        // Refused whole: nothing of it is drawn, and the plot stays.
+        keeper_->tell(QStringLiteral("Otvoriť lekciu"), QStringLiteral("Lekciu „%1“ sa nedá otvoriť: %2. Nič sa "
+                                                                       "nenakreslilo.")
+                                                            .arg(name, opened.message()));
+        return;
+    }
+    // Over a drawing the lesson starts on a cleared plot, as a command of
+    // its own: Ctrl+Z brings the drawing back.
+    const bool cleared = !session_.record().entries().empty();
+    if (cleared)
+        session_.run(Command::clearing());
+    lesson_ = opened.lesson.steps;
+    lessonNext_ = 0;
+    lessonName_ = name;
+    const QString clearedText = cleared ? QStringLiteral(" Predošlý graf je zmazaný, Ctrl+Z ho vráti.") : QString();
+    if (opened.picture) {
+        // A saved picture is drawn again whole.
+        runLessonSteps(lesson_.size());
+        announcer_->announce(QStringLiteral("Obrázok „%1“ znova nakreslený: %2.%3")
+                                 .arg(name, QString::fromStdString(PlotRecord::counted(lesson_.size(), "krok", "kroky", "krokov")),
+                                      clearedText));
+        return;
+    }
+    showLessonTitle();
+    announcer_->announce(QStringLiteral("Lekcia „%1“ otvorená: %2. Ďalší krok: F8, zvyšok: Shift+F8.%3")
+                             .arg(name, QString::fromStdString(PlotRecord::counted(lesson_.size(), "krok", "kroky", "krokov")),
+                                  clearedText));
+}
+
+void TForm1::nextLessonStep()
+{
+    if (lessonNext_ >= lesson_.size()) {
+        announcer_->announce(lesson_.empty() ? QStringLiteral("Nie je otvorená žiadna lekcia.")
+                                             : QStringLiteral("Lekcia je na konci."));
+        return;
+    }
+    runLessonSteps(1);
+    const Command &step = lesson_[lessonNext_ - 1];
+    announcer_->announce(QStringLiteral("Krok %1 z %2: %3, %4")
+                             .arg(lessonNext_)
+                             .arg(lesson_.size())
+                             .arg(QString::fromStdString(plot_steps::wordsOf(step)), commandWords(step)));
+}
+
+void TForm1::restOfLesson()
+{
+    if (lessonNext_ >= lesson_.size()) {
+        nextLessonStep();
+        return;
+    }
+    const std::size_t left = lesson_.size() - lessonNext_;
+    runLessonSteps(left);
+    announcer_->announce(QStringLiteral("Zvyšok lekcie nakreslený: %1; lekcia je na konci.")
+                             .arg(QString::fromStdString(PlotRecord::counted(left, "krok", "kroky", "krokov"))));
+}
+
+void TForm1::runLessonSteps(std::size_t count)
+{
+    for (std::size_t i = 0; i < count && lessonNext_ < lesson_.size(); ++i) {
+        const Command step = lesson_[lessonNext_++];
+        // The fields show the inputs of the step drawn; they are read, as
+        // always, only by a button.
+        switch (step.kind) {
+        case Command::Kind::Sum:
+            ff1->setValue(step.f1);
+            ff2->setValue(step.f2);
+            faza->setValue(step.phase);
+            break;
+        case Command::Kind::F1:
+            ff1->setValue(step.f1);
+            break;
+        case Command::Kind::F2:
+            ff2->setValue(step.f2);
+            faza->setValue(step.phase);
+            break;
+        case Command::Kind::Axes:
+        case Command::Kind::Clearing:
+            break;
+        }
+        session_.run(step);
+    }
+    showLessonTitle();
+}
+
+void TForm1::showLessonTitle()
+{
+    // The step just drawn, where the class sees it.
+    QString title = QStringLiteral("Vlnoplet kmitov");
+    if (!lesson_.empty()) {
+        title += QStringLiteral(" – lekcia %1, krok %2 z %3").arg(lessonName_).arg(lessonNext_).arg(lesson_.size());
+        if (lessonNext_ > 0)
+            title += QStringLiteral(": ") + QString::fromStdString(plot_steps::wordsOf(lesson_[lessonNext_ - 1]));
+    }
+    setWindowTitle(title);
+}
+
+void TForm1::showValueTable()
+{
+    if (!valueTable_)
+        valueTable_ = new ValueTableDialog(this, session_.record(),
+                                           [this](const QByteArray &csv, QWidget *over) { keeper_->saveTable(csv, over); });
+    valueTable_->refresh();
+    valueTable_->show();
+    valueTable_->raise();
+    valueTable_->activateWindow();
 }
 
 void TForm1::KoniecClick()

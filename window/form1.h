@@ -27,6 +27,7 @@ class PlotView;
 class Presenter;
 class QShortcut;
 class SpinEdit;
+class ValueTableDialog;
 
 namespace plotting {
 class PlotSurface;
@@ -85,6 +86,14 @@ public:
     // A key the presentation got: the keyboard back to the window, and the
     // key done here as if pressed here.
     void takeKey(QKeyEvent *event);
+    // A lesson file, or a picture holding one (asked for when no path is
+    // given): opening draws nothing; each next step draws one more, the
+    // rest all that are left.
+    void openLesson(const QString &path = {});
+    void nextLessonStep();
+    void restOfLesson();
+    // The record's curves as a table of values.
+    void showValueTable();
     // The plot's sounds, from the explorer's cursor and selected curve.
     void playCurve();
     void playOwnSound();
@@ -113,6 +122,8 @@ private:
     void done(PlotSession::Change change, const plotting::Command &command);
     QString commandWords(const plotting::Command &command) const;
     void drawn(const QString &said = {});
+    void runLessonSteps(std::size_t count);
+    void showLessonTitle();
 
     // The plot's canvas, bound once the controls exist.
     plotting::PlotSurface *PlotCanvas = nullptr;
@@ -139,4 +150,9 @@ private:
     ButtonKeys *buttonKeys_ = nullptr;
     accessibility::Announcer *announcer_ = nullptr;
     bool iconRequested_ = false;
+    // The lesson opened, and the next of its steps to draw.
+    std::vector<plotting::Command> lesson_;
+    std::size_t lessonNext_ = 0;
+    QString lessonName_;
+    ValueTableDialog *valueTable_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -103,5 +104,9 @@ int main(int argc, char **argv)
     const ApplicationSetup setup;
     TForm1 Form1;
     Form1.show();
+    if (!reading.lesson.isEmpty()) {
+        // Once the window is up, so that what it says of the lesson is heard.
+        QTimer::singleShot(0, &Form1, [&Form1, lesson = reading.lesson] { Form1.openLesson(lesson); });
+    }
     return application.exec();
 }

@@ -166,8 +166,10 @@ void TestCommandLine::answersItsCommandLine_data()
                                                 << QString() << QString();
     QTest::newRow("an unknown option") << QStringList{"--verbose"} << offscreen << 2 << QString()
                                        << QStringLiteral("vlnoplet: neznámy argument „--verbose“ (pozri vlnoplet --help)\n");
-    QTest::newRow("a file name") << QStringList{"graf.png"} << offscreen << 2 << QString()
-                                 << QStringLiteral("vlnoplet: neznámy argument „graf.png“ (pozri vlnoplet --help)\n");
+    // One file is a lesson to open (which, missing, is said in the window).
+    QTest::newRow("a file name") << QStringList{"graf.png"} << offscreen << StillRunning << QString() << QString();
+    QTest::newRow("two file names") << QStringList{"lekcia.vlnoplet", "graf.png"} << offscreen << 2 << QString()
+                                    << QStringLiteral("vlnoplet: neznámy argument „graf.png“ (pozri vlnoplet --help)\n");
 }
 
 void TestCommandLine::answersItsCommandLine()

@@ -237,15 +237,17 @@ void TestKeepPicture::plotMenuOffersItsEntriesWithShortcuts()
     QVERIFY(window.show());
     QStringList entries;
     QStringList readings;
-    QTimer::singleShot(0, [&entries, &readings] {
+    QStringList lessons;
+    QTimer::singleShot(0, [&entries, &readings, &lessons] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
         for (const QAction *action : menu->actions()) {
             entries << action->text() + QLatin1Char('|') + action->shortcut().toString(QKeySequence::PortableText);
             if (action->menu()) {
+                QStringList &into = action->text() == QStringLiteral("Lekcia") ? lessons : readings;
                 for (const QAction *reading : action->menu()->actions())
-                    readings << reading->text() + QLatin1Char('|') + reading->shortcut().toString(QKeySequence::PortableText);
+                    into << reading->text() + QLatin1Char('|') + reading->shortcut().toString(QKeySequence::PortableText);
             }
         }
         menu->close();
@@ -254,7 +256,7 @@ void TestKeepPicture::plotMenuOffersItsEntriesWithShortcuts()
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50), plot->mapToGlobal(QPoint(50, 50)));
     QApplication::sendEvent(plot, &event);
     // Each entry's text ends with its shortcut, which a screen reader reads.
-    // Grouped: exploring, sounds, readings, undo, keeping.
+    // Grouped: exploring, sounds and readings, undo, the lesson, keeping.
     QCOMPARE(entries, (QStringList{QStringLiteral("Preskúmať graf\tF6|F6"),
                                    QStringLiteral("Prezentovať na celú obrazovku\tF11|F11"), QStringLiteral("|"),
                                    QStringLiteral("Prehrať krivku\tK|K"),
@@ -262,6 +264,8 @@ void TestKeepPicture::plotMenuOffersItsEntriesWithShortcuts()
                                    QStringLiteral("Pomalé rázy\tP|P"), QStringLiteral("Stereo\tE|E"),
                                    QStringLiteral("Čítanie a skoky|"), QStringLiteral("|"),
                                    QStringLiteral("Späť\tCtrl+Z|"), QStringLiteral("Znova\tCtrl+Shift+Z|"), QStringLiteral("|"),
+                                   QStringLiteral("Lekcia|"), QStringLiteral("|"),
+                                   QStringLiteral("Tabuľka hodnôt…\tCtrl+T|Ctrl+T"),
                                    QStringLiteral("Kopírovať obrázok\tCtrl+C|Ctrl+C"),
                                    QStringLiteral("Uložiť obrázok…\tCtrl+S|Ctrl+S"), QStringLiteral("Uložiť ako SVG…|"),
                                    QStringLiteral("Uložiť ako PDF…|"), QStringLiteral("Tlačiť…\tCtrl+P|Ctrl+P")}));
@@ -272,6 +276,9 @@ void TestKeepPicture::plotMenuOffersItsEntriesWithShortcuts()
                                     QStringLiteral("Predchádzajúci vrchol rázov\tShift+V|Shift+V"),
                                     QStringLiteral("Najväčšia hodnota\tN|N"), QStringLiteral("Najmenšia hodnota\tM|M"),
                                     QStringLiteral("Všetky krivky v kurzore\tA|A"), QStringLiteral("Súhrn krivky\tS|S")}));
+    QCOMPARE(lessons, (QStringList{QStringLiteral("Otvoriť lekciu…\tCtrl+O|Ctrl+O"),
+                                   QStringLiteral("Ďalší krok lekcie\tF8|F8"), QStringLiteral("Zvyšok lekcie\tShift+F8|Shift+F8"),
+                                   QStringLiteral("Uložiť lekciu…\tCtrl+Shift+S|Ctrl+Shift+S")}));
     // No caption gains an accelerator.
     for (const QPushButton *button : window.form->findChildren<QPushButton *>())
         QVERIFY(!button->text().contains(QLatin1Char('&')));
