@@ -30,4 +30,20 @@ icon=$(sed -n 's/^Icon=//p' "$entry")
 test -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" || { echo "the entry's icon $icon is not installed" >&2; exit 1; }
 program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 test -x "$prefix/bin/$program" || { echo "the entry's program $program is not installed" >&2; exit 1; }
+# Lesson files: the MIME type is known from the name and from the first
+# line, and the entry opens it.
+mime="$prefix/share/mime"
+update-mime-database "$mime"
+grep -q "^MimeType=application/x-vlnoplet-lesson;$" "$entry"
+grep -q "^Exec=vlnoplet %f$" "$entry"
+test -f "$prefix/share/icons/hicolor/scalable/mimetypes/application-x-vlnoplet-lesson.svg"
+lesson=$(mktemp -d)
+trap 'rm -rf "$prefix" "$lesson"' EXIT
+printf '# vlnoplet-lekcia 1\nf1 9\n' > "$lesson/a.vlnoplet"
+printf '# vlnoplet-lekcia 1\nf1 9\n' > "$lesson/bez-pripony"
+for file in a.vlnoplet bez-pripony; do
+  type=$(XDG_DATA_DIRS="$prefix/share:/usr/share" XDG_DATA_HOME="$lesson/none" \
+         gio info -a standard::content-type "$lesson/$file" | sed -n 's/^ *standard::content-type: //p')
+  [[ "$type" == application/x-vlnoplet-lesson ]] || { echo "$file is taken for $type" >&2; exit 1; }
+done
 echo "installed files are valid"
