@@ -478,6 +478,11 @@ void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile_data()
                                      << int(PictureKeeper::Format::Pdf);
     QTest::newRow("SVG, a pipe (FIFO)") << "fifo" << QStringLiteral("je to rúra (FIFO), nie súbor")
                                         << int(PictureKeeper::Format::Svg);
+    // A lesson is a few lines: only a file system with nothing left fails it.
+    QTest::newRow("a lesson, a full file system") << "full" << QStringLiteral("Na zariadení už nie je voľné miesto")
+                                                  << int(PictureKeeper::Format::Lesson);
+    QTest::newRow("a lesson, a pipe (FIFO)") << "fifo" << QStringLiteral("je to rúra (FIFO), nie súbor")
+                                             << int(PictureKeeper::Format::Lesson);
 }
 
 void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile()
@@ -485,9 +490,10 @@ void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile()
     QFETCH(QString, place);
     QFETCH(QString, reason);
     QFETCH(int, format);
-    const QString suffix = format == int(PictureKeeper::Format::Svg)   ? QStringLiteral("svg")
-                           : format == int(PictureKeeper::Format::Pdf) ? QStringLiteral("pdf")
-                                                                       : QStringLiteral("png");
+    const QString suffix = format == int(PictureKeeper::Format::Svg)      ? QStringLiteral("svg")
+                           : format == int(PictureKeeper::Format::Pdf)    ? QStringLiteral("pdf")
+                           : format == int(PictureKeeper::Format::Lesson) ? QStringLiteral("vlnoplet")
+                                                                          : QStringLiteral("png");
     QTemporaryDir work;
     QString path = work.filePath(QStringLiteral("graf.") + suffix);
     const bool fullDisk = place == QLatin1String("full") || place == QLatin1String("nearly") ||
@@ -535,7 +541,8 @@ void TestKeepPicture::aSaveThatCannotBeWholeKeepsTheEarlierFile()
     window.form->keeper().save(PictureKeeper::Format(format));
     QVERIFY2(clock.elapsed() < 10000, "saving took more than 10 s");
     // Our own reason for what is no file, else the system's, in Slovak.
-    QCOMPARE(message, QStringLiteral("Obrázok sa nepodarilo uložiť do „%1“: %2").arg(path, reason));
+    const QString what = format == int(PictureKeeper::Format::Lesson) ? QStringLiteral("Lekciu") : QStringLiteral("Obrázok");
+    QCOMPARE(message, QStringLiteral("%3 sa nepodarilo uložiť do „%1“: %2").arg(path, reason, what));
     QCOMPARE(fileDialogs, 2);
     QCOMPARE(entriesOf(QFileInfo(path).path()), before);
     if (fullDisk)
