@@ -154,11 +154,37 @@ def lesson(orca, process):
     check(any(line.rstrip(".") == value(181) for line in heard["Right (short)"]),
           "the short form said %s" % heard["Right (short)"])
 
+    value_table(orca, app, heard)
+
     # Nothing of the whole description was read again after F6.
     after = [line for name, lines in heard.items() if name != "F6" for line in lines]
     check(not any(description[:40] in line for line in after), "the description was read again: %s" % after)
     for name, lines in heard.items():
         print("%s: %s" % (name, " | ".join(lines)))
+
+
+def value_table(orca, app, heard):
+    """The table of values, read as a table: its headers on the bus, and
+    what Orca says walking it."""
+    heard["Ctrl+T"] = orca.said_after(key("ctrl+t"))
+    table = find(app, "table", "Hodnoty kriviek")
+    grid = table.queryTable()
+    check(grid.nColumns == 3 and grid.nRows == 41, "the table is %d × %d" % (grid.nRows, grid.nColumns))
+    headers = [grid.getColumnHeader(column).name for column in range(3)]
+    check(headers == ["súčet (frekvencie 9 a 10, fáza 0°)", "F2 (frekvencia 10, fáza 0°)", "F1 (frekvencia 9)"],
+          "the column headers are %s" % headers)
+    rows = [grid.getRowHeader(row).name for row in (0, 1, 40)]
+    check(rows == ["0°", "15°", "600°"], "the row headers are %s" % rows)
+    # sin 270° + sin 300° = -1,87 at 30°; F1 there: sin 270° = -1, a minimum.
+    check(grid.getAccessibleAt(2, 0).name == "-1,87" and grid.getAccessibleAt(2, 2).name == "-1,00, minimum",
+          "at 30° the cells read %r and %r" % (grid.getAccessibleAt(2, 0).name, grid.getAccessibleAt(2, 2).name))
+    heard["Tab to the table"] = orca.said_after(key("Tab"))
+    heard["Down, Down"] = orca.said_after(key("Down", "Down", gap=0.6))
+    heard["Right, Right"] = orca.said_after(key("Right", "Right", gap=0.6))
+    walked = heard["Down, Down"] + heard["Right, Right"]
+    check(any("-1,87" in line for line in walked) and any("-1,00, minimum" in line for line in walked),
+          "walking the table Orca said %s" % walked)
+    heard["Escape (table)"] = orca.said_after(key("Escape"))
 
 
 if __name__ == "__main__":
