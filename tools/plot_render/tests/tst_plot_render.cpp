@@ -65,6 +65,8 @@ private slots:
     void writesOnlyToFilesAndKeepsTheEarlierOne();
     void namesThatAreNotUtf8AreRefused_data();
     void namesThatAreNotUtf8AreRefused();
+    void drawsALessonFile_data();
+    void drawsALessonFile();
 };
 
 void TestPlotRender::drawsEveryStepInOrder()
@@ -332,6 +334,58 @@ void TestPlotRender::namesThatAreNotUtf8AreRefused()
     QCOMPARE(errors, QStringLiteral("plot-render: ") + shown + QLatin1Char('\n'));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+void TestPlotRender::drawsALessonFile_data()
+{
+    // A lesson's text (or "PNG": the picture the good lesson made), and the
+    // line of refusal, if any.
+    QTest::addColumn<QByteArray>("lesson");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("CRLF, a byte order mark, comments and blank lines")
+        << QByteArray("\xEF\xBB\xBF# vlnoplet-lekcia 1\r\n# rázy\r\n\r\nf1 9\r\nf2 10 90 # druhý\r\nres 9 10 90\r\naxes\r\n")
+        << QString();
+    QTest::newRow("the picture it made") << QByteArray("PNG") << QString();
+    QTest::newRow("f1 25") << QByteArray("# vlnoplet-lekcia 1\nf1 9\nf1 25\n")
+                           << QStringLiteral("line 3 'f1 25': the frequency must be 1 to 20");
+    QTest::newRow("no first line") << QByteArray("f1 9\n")
+                                   << QStringLiteral("line 1: not a lesson (the first line must be '# vlnoplet-lekcia 1')");
+}
+
+void TestPlotRender::drawsALessonFile()
+{
+    QFETCH(QByteArray, lesson);
+    QFETCH(QString, refused);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lekcia.vlnoplet"));
+    const QString first = dir.filePath(QStringLiteral("first.png"));
+    const QByteArray good = "# vlnoplet-lekcia 1\nf1 9\nf2 10 90\nres 9 10 90\naxes\n";
+    QFile text(file);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write(lesson == "PNG" ? good : lesson);
+    text.close();
+    const QString out = dir.filePath(QStringLiteral("out.png"));
+    if (lesson == "PNG") {
+        QCOMPARE(runTool({QStringLiteral("--lesson"), file, first}).exitCode, 0);
+        QVERIFY(QFile::remove(file));
+        QCOMPARE(runTool({QStringLiteral("--lesson"), first, out}).exitCode, 0);
+    } else {
+        const Run run = runTool({QStringLiteral("--lesson"), file, out});
+        if (!refused.isEmpty()) {
+            QCOMPARE(run.exitCode, 2);
+            QCOMPARE(run.errors, QStringLiteral("plot-render: '%1': %2\n").arg(file, refused));
+            QVERIFY(!QFile::exists(out));
+            return;
+        }
+        QCOMPARE(run.exitCode, 0);
+    }
+    // The same picture as the steps given as words.
+    const QString byWords = dir.filePath(QStringLiteral("words.png"));
+    QCOMPARE(render(byWords, {QStringLiteral("f1 9"), QStringLiteral("f2 10 90"), QStringLiteral("res 9 10 90"),
+                              QStringLiteral("axes")})
+                 .exitCode,
+             0);
+    QCOMPARE(QImage(out), QImage(byWords));
 }
 
 QTEST_MAIN(TestPlotRender)

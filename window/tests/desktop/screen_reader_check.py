@@ -210,7 +210,8 @@ def main():
     check(action_names(plot) == ["Preskúmať graf", "Prezentovať na celú obrazovku", "Krátke čítanie", "Zopakovať čítanie",
                                  "Stupeň kurzora", "Ďalší uzol rázov", "Predchádzajúci uzol rázov", "Ďalší vrchol rázov",
                                  "Predchádzajúci vrchol rázov", "Najväčšia hodnota", "Najmenšia hodnota",
-                                 "Všetky krivky v kurzore", "Súhrn krivky", "Späť", "Kopírovať obrázok", "Uložiť obrázok…",
+                                 "Všetky krivky v kurzore", "Súhrn krivky", "Späť", "Otvoriť lekciu…", "Ďalší krok lekcie",
+                                 "Zvyšok lekcie", "Uložiť lekciu…", "Tabuľka hodnôt…", "Kopírovať obrázok", "Uložiť obrázok…",
                                  "Uložiť ako SVG…", "Uložiť ako PDF…", "Tlačiť…"],
           "the plot's actions are %s" % action_names(plot))
 
@@ -234,7 +235,7 @@ def main():
     # Each entry with its shortcut, as the menu shows and a screen reader says it.
     expected_entries = ["Preskúmať graf\tF6", "Prezentovať na celú obrazovku\tF11", "", "Prehrať krivku\tK", "Prehrať zvuk\tZ",
                         "Zvuk pri pohybe", "Pomalé rázy\tP", "Stereo\tE", "Čítanie a skoky", "",
-                        "Späť\tCtrl+Z", "Znova\tCtrl+Shift+Z", "",
+                        "Späť\tCtrl+Z", "Znova\tCtrl+Shift+Z", "", "Lekcia", "", "Tabuľka hodnôt…\tCtrl+T",
                         "Kopírovať obrázok\tCtrl+C", "Uložiť obrázok…\tCtrl+S", "Uložiť ako SVG…", "Uložiť ako PDF…",
                         "Tlačiť…\tCtrl+P"]
     for opening in (1, 2):
