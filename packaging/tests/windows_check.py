@@ -24,6 +24,8 @@ SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(SOURCE, "window", "tests", "desktop"))
 from spectrum import peak_near  # noqa: E402
 KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\VlnopletKmitov"
+LESSON_EXTENSION = r"HKCU\Software\Classes\.vlnoplet"
+LESSON_OPEN = r"HKCU\Software\Classes\VlnopletKmitov.Lekcia\shell\open\command"
 FIGURES = {}
 # What the window test clicks.
 WINDOW_STEPS = ["f1 9", "f2 10 0", "res 9 10 0", "axes"]
@@ -187,6 +189,12 @@ def measure(setup, plot_render, folder):
     entry = wine("reg", "query", KEY).stdout.decode("utf-8", "replace")
     for value in ("DisplayName    REG_SZ    Vlnoplet kmitov", "UninstallString", "DisplayIcon"):
         check(value in entry, "the uninstall entry lacks %r:\n%s" % (value, entry))
+    # Lesson files open in the program.
+    extension = wine("reg", "query", LESSON_EXTENSION).stdout.decode("utf-8", "replace")
+    check("VlnopletKmitov.Lekcia" in extension, "the .vlnoplet entry is %r" % extension)
+    opener = wine("reg", "query", LESSON_OPEN).stdout.decode("utf-8", "replace")
+    check('vlnoplet.exe" "%1"' in opener, "a lesson opens with %r" % opener)
+    FIGURES["lesson files"] = " ".join(opener.split()[-2:])
 
     exe = os.path.join(app, "vlnoplet.exe")
     helped = wine(exe, "--help")
@@ -302,6 +310,7 @@ def measure(setup, plot_render, folder):
     check(not os.path.exists(app), "the uninstaller left %s" % os.listdir(app) if os.path.exists(app) else "")
     check(not os.path.exists(os.path.join(menu, "Vlnoplet kmitov.lnk")), "the uninstaller left the Start-menu entry")
     check(wine("reg", "query", KEY).returncode != 0, "the uninstaller left the uninstall entry")
+    check(wine("reg", "query", LESSON_EXTENSION).returncode != 0, "the uninstaller left the .vlnoplet entry")
 
 
 if __name__ == "__main__":
