@@ -134,9 +134,11 @@ def lesson(orca, process):
     # 2 |cos(x / 2)| is 0 at 180°.
     heard["U"] = orca.said_after(key("u"))
     check(any("uzol rázov" in line and "180°" in line for line in heard["U"]), "the node jump said %s" % heard["U"])
-    # At 180° all three read 0: sin 1620° = sin 1800° = 0.
+    # The first largest value, 1,99 at 9°, where F1 is sin 81° and F2 sin 90°.
+    heard["N"] = orca.said_after(key("n"))
+    check(any(line.startswith("najväčšia hodnota 1,99; 9°") for line in heard["N"]), "the largest: %s" % heard["N"])
     heard["A"] = orca.said_after(key("a"))
-    check(any(line.startswith("súčet 0,00; F2 0,00; F1 0,00") for line in heard["A"]), "all curves: %s" % heard["A"])
+    check(any(line.startswith("súčet 1,99; F2 1,00; F1 0,99; 9°") for line in heard["A"]), "all curves: %s" % heard["A"])
     heard["S"] = orca.said_after(key("s"))
     check(any("rázy s periódou 360°" in line and "najväčšia hodnota 1,99 pri 9°" in line for line in heard["S"]),
           "the summary: %s" % heard["S"])
@@ -151,7 +153,7 @@ def lesson(orca, process):
     heard["C"] = orca.said_after(key("c"))
     check(any("Krátke čítanie zapnuté" in line for line in heard["C"]), "the toggle said %s" % heard["C"])
     heard["Right (short)"] = orca.said_after(key("Right"))
-    check(any(line.rstrip(".") == value(181) for line in heard["Right (short)"]),
+    check(any(line.rstrip(".") == value(10) for line in heard["Right (short)"]),
           "the short form said %s" % heard["Right (short)"])
 
     value_table(orca, app, heard)
