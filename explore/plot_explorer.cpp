@@ -222,14 +222,12 @@ PlotExplorer::Reading PlotExplorer::said(const std::string &text)
     return {text, text};
 }
 
-PlotExplorer::Reading PlotExplorer::reading(const std::string &mark, const std::string &markValue)
+PlotExplorer::Composed PlotExplorer::compose(const std::string &mark, const std::string &markValue) const
 {
     const std::string degreeText = std::to_string(cursor_) + "°";
     const std::optional<Command> curve = selected();
-    if (!curve) {
-        last_ = degreeText;
-        return {degreeText, degreeText};
-    }
+    if (!curve)
+        return {{degreeText, degreeText}, degreeText};
     const std::string valueWords = valueText(value(*curve, cursor_));
     const Feature feature = featureAt(*curve, cursor_);
     std::string whole;
@@ -244,11 +242,17 @@ PlotExplorer::Reading PlotExplorer::reading(const std::string &mark, const std::
         shortened = whole;
     }
     whole += "; " + degreeText;
-    last_ = whole;
     std::string shown = point(cursor_);
     if (!mark.empty())
         shown = (markValue.empty() ? mark : mark + " " + markValue) + ", " + shown;
-    return {shown, short_ ? shortened : whole};
+    return {{shown, short_ ? shortened : whole}, whole};
+}
+
+PlotExplorer::Reading PlotExplorer::reading(const std::string &mark, const std::string &markValue)
+{
+    const Composed composed = compose(mark, markValue);
+    last_ = composed.whole;
+    return composed.reading;
 }
 
 std::string PlotExplorer::at(int degree) const
@@ -367,12 +371,7 @@ PlotExplorer::Reading PlotExplorer::selectNewer()
 
 PlotExplorer::Reading PlotExplorer::repeat() const
 {
-    if (!last_.empty())
-        return {point(cursor_), last_};
-    PlotExplorer copy = *this;
-    copy.short_ = false;
-    const Reading here = copy.reading();
-    return {here.shown, here.spoken};
+    return {point(cursor_), last_.empty() ? compose().whole : last_};
 }
 
 PlotExplorer::Reading PlotExplorer::degree() const

@@ -108,7 +108,13 @@ public:
 
 private:
     std::string point(int degree) const;
-    // The reading at the cursor, `mark` before it ("uzol rázov").
+    // The reading at the cursor, `mark` before it ("uzol rázov"), in the
+    // form chosen and whole; reading() also keeps it for repeat().
+    struct Composed {
+        Reading reading;
+        std::string whole;
+    };
+    Composed compose(const std::string &mark = {}, const std::string &markValue = {}) const;
     Reading reading(const std::string &mark = {}, const std::string &markValue = {});
     Reading said(const std::string &text);
     std::string selection() const;

@@ -237,23 +237,18 @@ void TForm1::createPlotActions()
         Reach reach;
         Needs needs;
         std::function<void()> run;
+        // The submenu the plot's menu shows it in, if any.
+        const char *submenu = nullptr;
         // Where the window keeps the entry, when it changes it later.
         QAction **kept = nullptr;
         // The key the text shows, when it is not the entry's shortcut.
         QKeySequence shown = {};
     };
-    // The readings and jumps are many: in the menu they have one submenu,
-    // so it fits a projector's screen; their keys are the plot's own.
-    const QString readingsMenu = QStringLiteral("Čítanie a skoky");
-    const QStringList inReadingsMenu{
-        QStringLiteral("Krátke čítanie"), QStringLiteral("Zopakovať čítanie"), QStringLiteral("Stupeň kurzora"),
-        QStringLiteral("Ďalší uzol rázov"), QStringLiteral("Predchádzajúci uzol rázov"),
-        QStringLiteral("Ďalší vrchol rázov"), QStringLiteral("Predchádzajúci vrchol rázov"),
-        QStringLiteral("Najväčšia hodnota"), QStringLiteral("Najmenšia hodnota"), QStringLiteral("Všetky krivky v kurzore"),
-        QStringLiteral("Súhrn krivky")};
-    const QString lessonMenu = QStringLiteral("Lekcia");
-    const QStringList inLessonMenu{QStringLiteral("Otvoriť lekciu…"), QStringLiteral("Ďalší krok lekcie"),
-                                   QStringLiteral("Zvyšok lekcie"), QStringLiteral("Uložiť lekciu…")};
+    // The readings and jumps are many, and the lesson's entries belong
+    // together: each group has a submenu, so the menu fits a projector's
+    // screen; their keys work as ever.
+    const char *const Readings = "Čítanie a skoky";
+    const char *const Lesson = "Lekcia";
     // What reads or moves the explorer's cursor works only in the explorer:
     // with the plot focused, or from its menu opened there.
     const auto inExplorer = [this](std::function<void()> run) {
@@ -268,7 +263,7 @@ void TForm1::createPlotActions()
     const Entry entries[] = {
         {"Preskúmať graf", QKeySequence(Qt::Key_F6), Reach::Window, Needs::Nothing, [this] { explorePlot(); }},
         {"Prezentovať na celú obrazovku", QKeySequence(Qt::Key_F11), Reach::Window, Needs::Nothing,
-         [this] { togglePresentation(); }, &presentAction_},
+         [this] { togglePresentation(); }, nullptr, &presentAction_},
         {nullptr, {}, Reach::Plot, Needs::Nothing, {}},
         {"Prehrať krivku", QKeySequence(Qt::Key_K), Reach::Plot, Needs::Sound, [this] { playCurve(); }},
         {"Prehrať zvuk", QKeySequence(Qt::Key_Z), Reach::Plot, Needs::Sound, [this] { playOwnSound(); }},
@@ -277,51 +272,51 @@ void TForm1::createPlotActions()
              soundOnMoveChosen_ = true;
              sayToggled(QStringLiteral("Zvuk pri pohybe"), soundOnMove_);
          },
-         &soundOnMove_},
+         nullptr, &soundOnMove_},
         {"Pomalé rázy", QKeySequence(Qt::Key_P), Reach::Plot, Needs::Sound,
-         [this] { sayToggled(QStringLiteral("Pomalé rázy"), slowBeats_); }, &slowBeats_},
+         [this] { sayToggled(QStringLiteral("Pomalé rázy"), slowBeats_); }, nullptr, &slowBeats_},
         {"Stereo", QKeySequence(Qt::Key_E), Reach::Plot, Needs::Sound,
          [this] {
              sound_->setPlaced(stereo_->isChecked());
              sayToggled(QStringLiteral("Stereo"), stereo_);
          },
-         &stereo_},
+         nullptr, &stereo_},
         {"Krátke čítanie", QKeySequence(Qt::Key_C), Reach::Plot, Needs::Nothing,
          [this] {
              explorer_.setShortReadings(shortReadings_->isChecked());
              sayToggled(QStringLiteral("Krátke čítanie"), shortReadings_);
          },
-         &shortReadings_},
+         Readings, &shortReadings_},
         {"Zopakovať čítanie", QKeySequence(Qt::Key_O), Reach::Plot, Needs::Nothing,
-         inExplorer([this] { Image1->say(explorer_.repeat()); })},
+         inExplorer([this] { Image1->say(explorer_.repeat()); }), Readings},
         {"Stupeň kurzora", QKeySequence(Qt::Key_D), Reach::Plot, Needs::Nothing,
-         inExplorer([this] { Image1->say(explorer_.degree()); })},
+         inExplorer([this] { Image1->say(explorer_.degree()); }), Readings},
         {"Ďalší uzol rázov", QKeySequence(Qt::Key_U), Reach::Plot, Needs::Nothing,
-         inExplorer([this] { Image1->step(explorer_.jumpTo(PlotExplorer::BeatsMark::Node, true)); })},
+         inExplorer([this] { Image1->step(explorer_.jumpTo(PlotExplorer::BeatsMark::Node, true)); }), Readings},
         {"Predchádzajúci uzol rázov", QKeySequence(Qt::SHIFT | Qt::Key_U), Reach::Plot, Needs::Nothing,
-         inExplorer([this] { Image1->step(explorer_.jumpTo(PlotExplorer::BeatsMark::Node, false)); })},
+         inExplorer([this] { Image1->step(explorer_.jumpTo(PlotExplorer::BeatsMark::Node, false)); }), Readings},
         {"Ďalší vrchol rázov", QKeySequence(Qt::Key_V), Reach::Plot, Needs::Nothing,
-         inExplorer([this] { Image1->step(explorer_.jumpTo(PlotExplorer::BeatsMark::Crest, true)); })},
+         inExplorer([this] { Image1->step(explorer_.jumpTo(PlotExplorer::BeatsMark::Crest, true)); }), Readings},
         {"Predchádzajúci vrchol rázov", QKeySequence(Qt::SHIFT | Qt::Key_V), Reach::Plot, Needs::Nothing,
-         inExplorer([this] { Image1->step(explorer_.jumpTo(PlotExplorer::BeatsMark::Crest, false)); })},
+         inExplorer([this] { Image1->step(explorer_.jumpTo(PlotExplorer::BeatsMark::Crest, false)); }), Readings},
         {"Najväčšia hodnota", QKeySequence(Qt::Key_N), Reach::Plot, Needs::Nothing,
-         inExplorer([this] { Image1->step(explorer_.jumpToExtreme(true)); })},
+         inExplorer([this] { Image1->step(explorer_.jumpToExtreme(true)); }), Readings},
         {"Najmenšia hodnota", QKeySequence(Qt::Key_M), Reach::Plot, Needs::Nothing,
-         inExplorer([this] { Image1->step(explorer_.jumpToExtreme(false)); })},
+         inExplorer([this] { Image1->step(explorer_.jumpToExtreme(false)); }), Readings},
         {"Všetky krivky v kurzore", QKeySequence(Qt::Key_A), Reach::Plot, Needs::Nothing,
-         inExplorer([this] { Image1->say(explorer_.allCurves()); })},
+         inExplorer([this] { Image1->say(explorer_.allCurves()); }), Readings},
         {"Súhrn krivky", QKeySequence(Qt::Key_S), Reach::Plot, Needs::Nothing,
-         inExplorer([this] { Image1->say(explorer_.summary()); })},
+         inExplorer([this] { Image1->say(explorer_.summary()); }), Readings},
         {nullptr, {}, Reach::Plot, Needs::Nothing, {}},
-        {"Späť", QKeySequence(), Reach::Window, Needs::Nothing, [this] { undo(); }, &undoAction_, undoKey},
-        {"Znova", QKeySequence(), Reach::Window, Needs::Nothing, [this] { redo(); }, &redoAction_, redoKey},
+        {"Späť", QKeySequence(), Reach::Window, Needs::Nothing, [this] { undo(); }, nullptr, &undoAction_, undoKey},
+        {"Znova", QKeySequence(), Reach::Window, Needs::Nothing, [this] { redo(); }, nullptr, &redoAction_, redoKey},
         {nullptr, {}, Reach::Plot, Needs::Nothing, {}},
-        {"Otvoriť lekciu…", QKeySequence::Open, Reach::Window, Needs::Nothing, [this] { openLesson(); }},
-        {"Ďalší krok lekcie", QKeySequence(Qt::Key_F8), Reach::Window, Needs::Nothing, [this] { nextLessonStep(); }},
+        {"Otvoriť lekciu…", QKeySequence::Open, Reach::Window, Needs::Nothing, [this] { openLesson(); }, Lesson},
+        {"Ďalší krok lekcie", QKeySequence(Qt::Key_F8), Reach::Window, Needs::Nothing, [this] { nextLessonStep(); }, Lesson},
         {"Zvyšok lekcie", QKeySequence(Qt::SHIFT | Qt::Key_F8), Reach::Window, Needs::Nothing,
-         [this] { restOfLesson(); }},
+         [this] { restOfLesson(); }, Lesson},
         {"Uložiť lekciu…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Reach::Window, Needs::Nothing,
-         [this] { keeper_->save(PictureKeeper::Format::Lesson); }},
+         [this] { keeper_->save(PictureKeeper::Format::Lesson); }, Lesson},
         {nullptr, {}, Reach::Plot, Needs::Nothing, {}},
         {"Tabuľka hodnôt…", QKeySequence(Qt::CTRL | Qt::Key_T), Reach::Window, Needs::Nothing,
          [this] { showValueTable(); }},
@@ -350,10 +345,8 @@ void TForm1::createPlotActions()
         if (!shown.isEmpty())
             text += QLatin1Char('\t') + shown.toString(QKeySequence::NativeText);
         auto *action = new QAction(text, this);
-        if (inReadingsMenu.contains(QString::fromUtf8(entry.text)))
-            action->setProperty(PlotView::SubmenuProperty, readingsMenu);
-        if (inLessonMenu.contains(QString::fromUtf8(entry.text)))
-            action->setProperty(PlotView::SubmenuProperty, lessonMenu);
+        if (entry.submenu)
+            action->setProperty(PlotView::SubmenuProperty, QString::fromUtf8(entry.submenu));
         action->setShortcut(entry.key);
         action->setShortcutContext(entry.reach == Reach::Window ? Qt::WindowShortcut : Qt::WidgetShortcut);
         connect(action, &QAction::triggered, this, entry.run);
