@@ -301,6 +301,41 @@ def measure(setup, plot_render, folder):
             # boxes of a face that is missing.
             check(np.array_equal(rendered, window_picture), "plot-render.exe's picture is not the window's")
 
+    # A lesson file opens with the command its registered type names, as
+    # the shell runs it on a double-click. (Wine 8 does not merge the
+    # user's Software\Classes into HKEY_CLASSES_ROOT, as Windows does, so
+    # its own "start" cannot follow a per-user association: the command is
+    # run here as the shell would run it.)
+    lesson = os.path.join(users, user, "razy.vlnoplet")
+    with open(lesson, "w", encoding="utf-8", newline="\r\n") as text:
+        text.write("# vlnoplet-lekcia 1\nf1 9\nf2 10 0\nres 9 10 0\naxes\n")
+    command = re.search(r'REG_SZ\s+"([^"]+)" "%1"', opener)
+    check(command, "the open command %r is not '\"PROGRAM\" \"%%1\"'" % opener)
+    program = command.group(1).replace("C:\\", os.path.join(prefix, "drive_c", ""), 1).replace("\\", "/")
+    check(os.path.isfile(program), "the open command names %s, which is not installed" % command.group(1))
+    began = time.monotonic()
+    opened = subprocess.Popen(["wine", program, "C:\\users\\%s\\razy.vlnoplet" % user], stdout=subprocess.DEVNULL,
+                              stderr=open(os.path.join(folder, "lesson.log"), "wb"))
+    try:
+        deadline = time.monotonic() + 40
+        titled = []
+        while time.monotonic() < deadline and not titled:
+            check(opened.poll() is None, "vlnoplet.exe with a lesson ended with %s" % opened.returncode)
+            titled = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "lekcia razy.vlnoplet, krok 0 z 4"],
+                                    capture_output=True, text=True).stdout.split()
+            time.sleep(0.3)
+        check(titled, "the lesson's open command showed no window with the lesson")
+        FIGURES["lesson opened by its command"] = "%.1f s" % (time.monotonic() - began)
+    finally:
+        opened.kill()
+        subprocess.run(["wineserver", "-k"], timeout=30)
+    done = wine(render_exe, "--lesson", "C:\\users\\%s\\razy.vlnoplet" % user, "C:\\users\\%s\\lesson.png" % user,
+                timeout=60)
+    check(done.returncode == 0, "plot-render.exe --lesson ended with %d: %s" % (done.returncode, done.stderr[-300:]))
+    wrong = differing(read_png(os.path.join(users, user, "lesson.png")),
+                      linux_render(plot_render, folder, ["f1 9", "f2 10 0", "res 9 10 0", "axes"]), rows)
+    check(wrong == 0, "plot-render.exe --lesson differs in %d pixels outside the label cells" % wrong)
+
     # The uninstaller removes the program, its entry and its shortcut.
     wine(os.path.join(app, "Odinstalovat.exe"), "/S", timeout=60)
     subprocess.run(["wineserver", "-w"], timeout=60)
