@@ -1,12 +1,14 @@
 # SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""orca_check.py PROGRAM: the beats lesson by keyboard with the Orca screen
+"""orca_check.py PROGRAM [SLOWER]: the beats lesson by keyboard with the Orca screen
 reader listening, read from what Orca's debug log says it spoke ("SPEECH
 OUTPUT"): F6 on the sum of 9 and 10, five steps a quarter second apart
 (each value spoken, the plot's description never again), a jump to a node
 of the beats, every curve at the cursor, the summary, the plot's menu
 opened and closed (one short sentence at most on return), and a toggle
-saying its state. Prints what Orca said for each key."""
+saying its state. Prints what Orca said for each key. SLOWER (1 unless
+given) stretches every wait and the keys' spacing, for a build that runs
+slower (the sanitizers')."""
 
 import math
 import os
@@ -18,6 +20,7 @@ import time
 
 from atspi_support import Failure, check, do_action, end_program, find, find_application, run, start_program, wait_for
 
+SLOWER = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
 # Orca's own echo of a key: its name and a space.
 KEY_ECHO = re.compile(r"^[\w ]+ $")
@@ -50,9 +53,10 @@ class Orca:
 
     def said_after(self, action, settle=1.5):
         """What Orca spoke from the action until it fell silent for `settle`."""
+        settle *= SLOWER
         before = len(self.spoken())
         action()
-        deadline = time.monotonic() + 15
+        deadline = time.monotonic() + 15 * SLOWER
         count, quiet_since = before, time.monotonic()
         while time.monotonic() < deadline:
             time.sleep(0.1)
@@ -77,7 +81,7 @@ def key(*names, gap=0.0):
         for name in names:
             subprocess.run(["xdotool", "key", name], check=True)
             if gap:
-                time.sleep(gap)
+                time.sleep(gap * SLOWER)
     return press
 
 
