@@ -34,15 +34,9 @@ std::string twoDecimals(double value)
     return shown;
 }
 
-// Degrees with up to two decimals, trailing zeros left out: "40", "51,43".
 std::string degreesText(double degrees)
 {
-    std::string shown = twoDecimals(degrees);
-    while (shown.back() == '0')
-        shown.pop_back();
-    if (shown.back() == ',')
-        shown.pop_back();
-    return shown + "°";
+    return PlotExplorer::decimalText(degrees) + "°";
 }
 
 const char *featureWord(PlotExplorer::Feature feature)
@@ -108,6 +102,16 @@ double PlotExplorer::value(const Command &curve, int degree)
 std::string PlotExplorer::valueText(double value)
 {
     return twoDecimals(value);
+}
+
+std::string PlotExplorer::decimalText(double value)
+{
+    std::string shown = twoDecimals(value);
+    while (shown.back() == '0')
+        shown.pop_back();
+    if (shown.back() == ',')
+        shown.pop_back();
+    return shown;
 }
 
 PlotExplorer::Feature PlotExplorer::featureAt(const Command &curve, int degree)
@@ -228,24 +232,17 @@ PlotExplorer::Composed PlotExplorer::compose(const std::string &mark, const std:
     const std::optional<Command> curve = selected();
     if (!curve)
         return {{degreeText, degreeText}, degreeText};
+    if (!mark.empty()) {
+        // At a mark the mark is what was asked for: its word and its value
+        // there (the envelope's, the extreme's), in both forms.
+        const std::string marked = markValue.empty() ? mark : mark + " " + markValue;
+        const std::string whole = marked + "; " + degreeText;
+        return {{marked + ", " + point(cursor_), short_ ? marked : whole}, whole};
+    }
     const std::string valueWords = valueText(value(*curve, cursor_));
     const Feature feature = featureAt(*curve, cursor_);
-    std::string whole;
-    std::string shortened;
-    if (mark.empty()) {
-        whole = withFeature(valueWords, feature, false);
-        shortened = withFeature(valueWords, feature, true);
-    } else {
-        // At a mark of the beats the mark is what was asked for: its word
-        // and the envelope's value there.
-        whole = markValue.empty() ? mark : mark + " " + markValue;
-        shortened = whole;
-    }
-    whole += "; " + degreeText;
-    std::string shown = point(cursor_);
-    if (!mark.empty())
-        shown = (markValue.empty() ? mark : mark + " " + markValue) + ", " + shown;
-    return {{shown, short_ ? shortened : whole}, whole};
+    const std::string whole = withFeature(valueWords, feature, false) + "; " + degreeText;
+    return {{point(cursor_), short_ ? withFeature(valueWords, feature, true) : whole}, whole};
 }
 
 PlotExplorer::Reading PlotExplorer::reading(const std::string &mark, const std::string &markValue)

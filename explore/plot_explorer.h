@@ -88,6 +88,8 @@ public:
     static double value(const plotting::Command &curve, int degree);
     // Two decimals and a decimal comma, never "-0,00".
     static std::string valueText(double value);
+    // Up to two decimals, trailing zeros left out: "40", "51,43", "3,6".
+    static std::string decimalText(double value);
     static Feature featureAt(const plotting::Command &curve, int degree);
     // The nearest maximum, minimum or zero past `degree` that way.
     static std::optional<int> nextFeature(const plotting::Command &curve, int degree, bool forward);

@@ -310,7 +310,8 @@ QByteArray PictureKeeper::bytesOf(Format format) const
     case Format::Lesson:
         return lessonBytes();
     case Format::Csv:
-        return table_;
+        // A table's bytes come from the table (saveTable).
+        break;
     case Format::Svg: {
 #ifdef VLNOPLET_SVG_EXPORT
         QBuffer buffer(&bytes);
@@ -361,12 +362,9 @@ QByteArray PictureKeeper::lessonBytes() const
 
 void PictureKeeper::saveTable(const QByteArray &csv, QWidget *over)
 {
-    table_ = csv;
-    QWidget *const window = window_;
-    window_ = over;
-    save(Format::Csv);
-    window_ = window;
-    table_.clear();
+    if (raiseOpenDialog())
+        return;
+    saveFile(Format::Csv, [&csv] { return csv; }, over);
 }
 
 std::optional<QString> PictureKeeper::askLessonToOpen()
@@ -402,6 +400,11 @@ void PictureKeeper::save(Format format)
         emit announced(QStringLiteral("Graf je prázdny: lekcia nemá čo uložiť."));
         return;
     }
+    saveFile(format, [this, format] { return bytesOf(format); }, window_);
+}
+
+void PictureKeeper::saveFile(Format format, const std::function<QByteArray()> &bytesToSave, QWidget *parent)
+{
     const FormatTexts texts = textsOf(format);
     const auto withSuffix = [&texts](const QString &path) {
         const QFileInfo info(path);
@@ -410,7 +413,7 @@ void PictureKeeper::save(Format format)
     QString proposed =
         withSuffix(lastSaved_.isEmpty() ? QDir(startFolder()).filePath(texts.base + QStringLiteral(".png")) : lastSaved_);
     for (;;) {
-        QFileDialog dialog(window_, texts.title, QDir::homePath(), texts.filter);
+        QFileDialog dialog(parent, texts.title, QDir::homePath(), texts.filter);
         dialog.setObjectName(QStringLiteral("saveDialog"));
         NameOnlyIconProvider icons;
         askForAName(dialog, icons, proposed);
@@ -423,12 +426,14 @@ void PictureKeeper::save(Format format)
         proposed = chosen;
         const std::optional<QString> path = picture_output::fileNameWith(chosen, texts.suffix);
         if (!path) {
-            showMessage(texts.title, QStringLiteral("%4 sa tu ukladá len vo formáte %1. Zvoľte názov s príponou .%2 "
-                                                    "namiesto „%3“; nič sa neuložilo.")
-                                         .arg(texts.name, texts.suffix, shown(chosen), texts.what));
+            showMessage(texts.title,
+                        QStringLiteral("%4 sa tu ukladá len vo formáte %1. Zvoľte názov s príponou .%2 "
+                                       "namiesto „%3“; nič sa neuložilo.")
+                            .arg(texts.name, texts.suffix, shown(chosen), texts.what),
+                        parent);
             continue;
         }
-        const QByteArray bytes = bytesOf(format);
+        const QByteArray bytes = bytesToSave();
         file_saving::Outcome outcome;
         if (bytes.isEmpty())
             outcome.failure = QStringLiteral("%1 sa nepodarilo pripraviť").arg(texts.whatNotSaved.toLower());
@@ -444,7 +449,8 @@ void PictureKeeper::save(Format format)
         // ordinary one, else where the last picture went, or the start.
         showMessage(texts.title,
                     QStringLiteral("%3 sa nepodarilo uložiť do „%1“: %2")
-                        .arg(shown(*path), file_saving::reasonOf(outcome), texts.whatNotSaved));
+                        .arg(shown(*path), file_saving::reasonOf(outcome), texts.whatNotSaved),
+                    parent);
         const QFileInfo failed(*path);
         QString folder = failed.absolutePath();
         if (!isOrdinaryFolder(folder))

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "picture_output.h"
@@ -71,6 +72,9 @@ private:
     void printOnPrinter(QPrinter &printer);
     QString description() const;
     QByteArray lessonBytes() const;
+    // Asks for a name over `parent` and saves what `bytes` makes there,
+    // again and again until it is saved or the person gives up.
+    void saveFile(Format format, const std::function<QByteArray()> &bytes, QWidget *parent);
     QByteArray bytesOf(Format format) const;
     picture_output::PagePlot pagePlot() const;
     void drawPlot(QPainter &painter, const QRectF &box) const;
@@ -86,6 +90,4 @@ private:
     QString lastPrinted_;
     // The folder a lesson was last opened from, in this run.
     QString lastOpened_;
-    // The table being saved.
-    QByteArray table_;
 };

@@ -108,7 +108,6 @@ Read read(std::string_view bytes)
             // The step's words point into the file; what the message needs
             // is kept in `text`.
             result.problem->step.word = {};
-            result.problem->step.form = parsed.form;
             result.steps.clear();
             return result;
         }

@@ -103,6 +103,12 @@ QWidget *createControl(TForm1 &form, const form_controls::Control &entry)
     return control;
 }
 
+// "1 krok", "3 kroky", "5 krokov".
+QString stepsCounted(std::size_t count)
+{
+    return QString::fromStdString(PlotRecord::counted(count, "krok", "kroky", "krokov"));
+}
+
 QWidget *controlNamed(const TForm1 &form, std::string_view name)
 {
     QWidget *control = form.findChild<QWidget *>(text(name), Qt::FindDirectChildrenOnly);
@@ -451,14 +457,7 @@ QString TForm1::beatsRateText(double perSecond)
 {
     if (perSecond == 0)
         return QStringLiteral("bez rázov");
-    // Up to two decimals with a decimal comma: "1", "3,6".
-    QString number = QString::number(perSecond, 'f', 2);
-    while (number.endsWith(QLatin1Char('0')))
-        number.chop(1);
-    if (number.endsWith(QLatin1Char('.')))
-        number.chop(1);
-    number.replace(QLatin1Char('.'), QLatin1Char(','));
-    return QStringLiteral("rázy: %1 za sekundu").arg(number);
+    return QStringLiteral("rázy: %1 za sekundu").arg(QString::fromStdString(PlotExplorer::decimalText(perSecond)));
 }
 
 void TForm1::soundStep()
@@ -721,13 +720,13 @@ void TForm1::openLesson(const QString &chosen)
         // A saved picture is drawn again whole.
         runLessonSteps(lesson_.size());
         announcer_->announce(QStringLiteral("Obrázok „%1“ znova nakreslený: %2.%3")
-                                 .arg(name, QString::fromStdString(PlotRecord::counted(lesson_.size(), "krok", "kroky", "krokov")),
+                                 .arg(name, stepsCounted(lesson_.size()),
                                       clearedText));
         return;
     }
     showLessonTitle();
     announcer_->announce(QStringLiteral("Lekcia „%1“ otvorená: %2. Ďalší krok: F8, zvyšok: Shift+F8.%3")
-                             .arg(name, QString::fromStdString(PlotRecord::counted(lesson_.size(), "krok", "kroky", "krokov")),
+                             .arg(name, stepsCounted(lesson_.size()),
                                   clearedText));
 }
 
@@ -755,7 +754,7 @@ void TForm1::restOfLesson()
     const std::size_t left = lesson_.size() - lessonNext_;
     runLessonSteps(left);
     announcer_->announce(QStringLiteral("Zvyšok lekcie nakreslený: %1; lekcia je na konci.")
-                             .arg(QString::fromStdString(PlotRecord::counted(left, "krok", "kroky", "krokov"))));
+                             .arg(stepsCounted(left)));
 }
 
 void TForm1::runLessonSteps(std::size_t count)

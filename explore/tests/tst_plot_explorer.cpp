@@ -417,9 +417,9 @@ void TestPlotExplorer::readsInBothFormsAndFindsTheBeatsShape_data()
                        "F1 (frekvencia 9), perióda 40°; najväčšia hodnota 1,00 pri 10°, najmenšia -1,00 pri 30°; "
                        "31 núl od 0° do 600°."};
     // sin 9° + sin 10° = 0,33, the first maximum 1,99 at 9°. The envelope
-    // 2 |cos(-x / 2)| is 0 at 180° and 540°, 2 at 0° and 360°. At 40°:
-    // sin 360° = 0, sin 400° = 0,64. sin 9,5x cos 0,5x: zero every 360° /
-    // 19 (32 times up to 587°) and at the nodes: 34 zeros.
+    // 2 |cos(-x / 2)| is 0 at 180° and 540°, 2 at 0° and 360°, where all
+    // three read 0. sin 9,5x cos 0,5x: zero every 360° / 19 (32 times up
+    // to 587°) and at the nodes: 34 zeros.
     QTest::newRow("F1 = 9, F2 = 10, their sum")
         << QList<Command>{Command::f1Curve(9), Command::f2Curve(10, 0), Command::sumCurve(9, 10, 0)}
         << Keys{Key::Right, Key::ShiftRight, Key::NextNode, Key::NextNode, Key::NextNode, Key::PreviousNode,
@@ -431,7 +431,7 @@ void TestPlotExplorer::readsInBothFormsAndFindsTheBeatsShape_data()
         << QStringList{"0,33", "maximum 1,99", "uzol rázov", "uzol rázov", "ďalej už nie je uzol rázov", "uzol rázov",
                        "vrchol rázov 2,00", "vrchol rázov 2,00; 0°", "vrchol rázov 2,00", "najväčšia hodnota 1,99",
                        "najmenšia hodnota -1,99"};
-    QTest::newRow("all three at 40°, and the sum's summary")
+    QTest::newRow("all three at the crest at 0°, and the sum's summary")
         << QList<Command>{Command::f1Curve(9), Command::f2Curve(10, 0), Command::sumCurve(9, 10, 0)}
         << Keys{Key::NextCrest, Key::PreviousCrest, Key::All, Key::Summary}
         << QStringList{"vrchol rázov 2,00; 360°", "vrchol rázov 2,00; 0°", "súčet 0,00; F2 0,00; F1 0,00; 0°",

@@ -105,6 +105,24 @@ def wait_for(condition, message, seconds=5):
     raise Failure(message)
 
 
+def press(name):
+    """Presses a key on the X server; the wall time it was pressed."""
+    subprocess.run(["xdotool", "key", name], check=True)
+    return time.time()
+
+
+def number_fields(app):
+    """The window's number fields, by their names."""
+    return {name: find(app, "spin button", name) for name in ("F1", "F2", "Fáza [stupne]")}
+
+
+def set_frequencies(fields, f1, f2):
+    """Sets F1 and F2 as a screen reader sets a value, and waits for both."""
+    fields["F1"].queryValue().currentValue = f1
+    fields["F2"].queryValue().currentValue = f2
+    wait_for(lambda: fields["F2"].queryValue().currentValue == f2, "F2 did not take %d" % f2)
+
+
 def action_names(node):
     action = node.queryAction()
     return [action.getName(i) for i in range(action.nActions)]

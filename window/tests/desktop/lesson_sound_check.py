@@ -9,7 +9,6 @@ from the recording (at most 4 a second) and their rate said after the
 sound; placed sounds, left at 0° and right at 600°; the end's sound
 without a pitch. Prints the figures."""
 
-import os
 import subprocess
 import sys
 import time
@@ -18,23 +17,13 @@ import numpy as np
 
 import pyatspi
 
-from atspi_support import Failure, check, do_action, find, find_application, pump, run, start_program, wait_for
-from recording import RATE, Recording
+from atspi_support import (check, do_action, find, find_application, number_fields, press, pump, run, set_frequencies,
+                           start_program, wait_for)
+from recording import RATE, Recording, sound_after
 from spectrum import peak_near
 
-QUIET = 0.003
 
 
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
-    return time.time()
-
-
-def sound_after(mono, start):
-    loud = np.nonzero(np.abs(mono[start:]) > QUIET)[0]
-    if len(loud) == 0:
-        return None, None
-    return start + loud[0], start + loud[-1]
 
 
 class Speech:
@@ -82,10 +71,8 @@ def lesson(recording, process):
     figures = {}
     app = find_application(process)
     plot = find(app, "image", "Graf kmitov")
-    fields = {name: find(app, "spin button", name) for name in ("F1", "F2", "Fáza [stupne]")}
-    fields["F1"].queryValue().currentValue = 9
-    fields["F2"].queryValue().currentValue = 10
-    wait_for(lambda: fields["F2"].queryValue().currentValue == 10, "F2 did not take 10")
+    fields = number_fields(app)
+    set_frequencies(fields, 9, 10)
     do_action(find(app, "push button", "F1"), "Press")
     do_action(find(app, "push button", "Vysledok"), "Press")
     wait_for(lambda: "súčet" in plot.description, "the sum was not drawn")
@@ -112,10 +99,10 @@ def lesson(recording, process):
                 if recording.index(at) > start + RATE // 20 and recording.index(at) < end - RATE // 20]
 
     # Up (the older curve, F1 = 9, and its facts), then Z 0.5 s later.
-    up = key("Up")
+    up = press("Up")
     # Listening all along, so each word is timed as it comes.
     pump(0.5)
-    key("z")
+    press("z")
     _, mono, start, end = played(up, 5.0)
     first = speech.since(up)
     check(first and recording.index(first[0][0]) < start, "Up said nothing before the tones: %s" % first)
@@ -125,22 +112,20 @@ def lesson(recording, process):
 
     # Slow beats of the sum of 9 and 10 (1 a second), then of 1 and 19
     # (18 a second, slowed by 5 to 3,6).
-    key("Down")
+    press("Down")
     pump(0.5)
-    key("p")
+    press("p")
     wait_for(lambda: any(text == "Pomalé rázy zapnuté" for _, text in speech.said), "the choice was not said")
     for f1, f2, rate, said in ((9, 10, 1.0, "rázy: 1 za sekundu"), (1, 19, 3.6, "rázy: 3,6 za sekundu")):
         if f1 != 9:
-            fields["F1"].queryValue().currentValue = f1
-            fields["F2"].queryValue().currentValue = f2
-            wait_for(lambda: fields["F2"].queryValue().currentValue == f2, "F2 did not take %d" % f2)
+            set_frequencies(fields, f1, f2)
             do_action(find(app, "push button", "Vysledok"), "Press")
             # The plot keeps the focus, where its description is not read:
             # the announcement tells of the new sum.
             wait_for(lambda: any("frekvencie %d a %d" % (f1, f2) in text for _, text in speech.said),
                      "the sum of %d and %d was not drawn" % (f1, f2))
             pump(1.0)
-        pressed = key("z")
+        pressed = press("z")
         _, mono, start, end = played(pressed, 5.5)
         beats = beats_per_second(mono[start:end])
         check(beats <= 4.05 and abs(beats - rate) < 0.1, "%d and %d slowed beat %.2f times a second" % (f1, f2, beats))
@@ -151,11 +136,11 @@ def lesson(recording, process):
             beats, (end - start) / RATE, said, (after[0][0] - end) / RATE)
 
     # Placed sounds: the audio graph from 0° to 600°, left to right.
-    key("e")
+    press("e")
     wait_for(lambda: any(text == "Stereo zapnuté" for _, text in speech.said), "stereo was not said")
-    key("Home")
+    press("Home")
     pump(0.5)
-    pressed = key("k")
+    pressed = press("k")
     both, _, start, end = played(pressed, 3.8)
     quarter = int(0.4 * RATE)
 
@@ -170,9 +155,9 @@ def lesson(recording, process):
         left / right, late_right / late_left)
 
     # The end's sound, past 600°: noise, no pitch, and on the right.
-    key("End")
+    press("End")
     pump(0.5)
-    pressed = key("Right")
+    pressed = press("Right")
     both, mono, start, end = played(pressed, 0.6)
     part = mono[start:start + int(0.07 * RATE)]
     spectrum = np.abs(np.fft.rfft(part * np.hanning(len(part)), 8 * len(part)))

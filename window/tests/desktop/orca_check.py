@@ -18,7 +18,8 @@ import subprocess
 import sys
 import time
 
-from atspi_support import Failure, check, do_action, end_program, find, find_application, run, start_program, wait_for
+from atspi_support import (Failure, check, do_action, end_program, find, find_application, number_fields, run,
+                           set_frequencies, start_program, wait_for)
 
 SLOWER = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
@@ -109,10 +110,7 @@ def main():
 def lesson(orca, process):
     app = find_application(process)
     plot = find(app, "image", "Graf kmitov")
-    fields = {name: find(app, "spin button", name) for name in ("F1", "F2", "Fáza [stupne]")}
-    fields["F1"].queryValue().currentValue = 9
-    fields["F2"].queryValue().currentValue = 10
-    wait_for(lambda: fields["F2"].queryValue().currentValue == 10, "F2 did not take 10")
+    set_frequencies(number_fields(app), 9, 10)
     for button in ("F1", "F2", "Vysledok"):
         do_action(find(app, "push button", button), "Press")
     wait_for(lambda: "súčet" in plot.description, "the sum was not drawn")

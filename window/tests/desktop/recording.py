@@ -13,6 +13,16 @@ import numpy as np
 from atspi_support import Failure
 
 RATE = 48000
+# Below this a sample is silence.
+QUIET = 0.003
+
+
+def sound_after(samples, start):
+    """The first and last sample louder than the noise floor after start."""
+    loud = np.nonzero(np.abs(samples[start:]) > QUIET)[0]
+    if len(loud) == 0:
+        return None, None
+    return start + loud[0], start + loud[-1]
 
 
 class Recording:

@@ -19,13 +19,10 @@ import numpy as np
 
 import pyatspi
 
-from recording import Recording
+from recording import RATE, Recording, sound_after
 from spectrum import peak_near
-from atspi_support import (Failure, action_names, check, children, do_action, end_program, find, find_application,
-                           pump, run, start_program, wait_for)
-
-RATE = 48000
-QUIET = 0.003
+from atspi_support import (action_names, check, children, do_action, end_program, find, find_application,
+                           number_fields, press, pump, run, set_frequencies, start_program, wait_for)
 
 
 def focused_point(plot):
@@ -36,17 +33,6 @@ def focused_point(plot):
     return None
 
 
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
-    return time.time()
-
-
-def sound_after(samples, start):
-    """The first and last sample louder than the noise floor after start."""
-    loud = np.nonzero(np.abs(samples[start:]) > QUIET)[0]
-    if len(loud) == 0:
-        return None, None
-    return start + loud[0], start + loud[-1]
 
 
 def frequency(samples, centre, window=0.02):
@@ -84,10 +70,8 @@ def measure():
     process = start_program(program)
     app = find_application(process)
     plot = find(app, "image", "Graf kmitov")
-    fields = {name: find(app, "spin button", name) for name in ("F1", "F2", "Fáza [stupne]")}
-    fields["F1"].queryValue().currentValue = 9
-    fields["F2"].queryValue().currentValue = 10
-    wait_for(lambda: fields["F2"].queryValue().currentValue == 10, "F2 did not take 10")
+    fields = number_fields(app)
+    set_frequencies(fields, 9, 10)
     do_action(find(app, "push button", "Vysledok"), "Press")
     wait_for(lambda: "súčet" in plot.description, "the sum was not drawn")
     actions = action_names(plot)
@@ -101,7 +85,7 @@ def measure():
 
     figures = FIGURES
     # The sum's own sound: tones of 449 and 450 Hz, beating once a second.
-    pressed = key("z")
+    pressed = press("z")
     time.sleep(4.6)
     samples = recording.samples()
     start, end = sound_after(samples, recording.index(pressed) - RATE // 10)
@@ -130,9 +114,9 @@ def measure():
     wait_for(lambda: fields["F1"].queryValue().currentValue == 1, "F1 did not take 1")
     do_action(find(app, "push button", "F1"), "Press")
     pump(0.3)
-    key("Home")
+    press("Home")
     time.sleep(0.4)
-    pressed = key("k")
+    pressed = press("k")
     time.sleep(3.5)
     samples = recording.samples()
     start, end = sound_after(samples, recording.index(pressed) - RATE // 10)
@@ -153,11 +137,11 @@ def measure():
                                                       np.abs(part).max())
 
     # Stopped midway, the cursor stays where the sound was heard to stop.
-    key("Home")
+    press("Home")
     time.sleep(0.4)
-    pressed = key("k")
+    pressed = press("k")
     time.sleep(1.2)
-    stopped = key("space")
+    stopped = press("space")
     time.sleep(0.6)
     samples = recording.samples()
     start, end = sound_after(samples, recording.index(pressed) - RATE // 10)
@@ -170,7 +154,7 @@ def measure():
     check(abs(cursor - heard) <= 6, "the sound was at %.0f° when stopped and the cursor at %d°" % (heard, cursor))
 
     # A step plays a note, at once.
-    pressed = key("Right")
+    pressed = press("Right")
     time.sleep(0.4)
     samples = recording.samples()
     start, end = sound_after(samples, recording.index(pressed) - RATE // 10)
@@ -180,9 +164,9 @@ def measure():
 
     # Each way of stopping: silence soon after, faded.
     for stop in ("space", "Escape", "z", "command"):
-        key("F6")
+        press("F6")
         pump(0.2)
-        key("z")
+        press("z")
         time.sleep(1.0)
         if stop == "command":
             # Qt presses a button for a screen reader with an animated click:
@@ -190,7 +174,7 @@ def measure():
             do_action(find(app, "push button", "F2"), "Press")
             stopped = time.time() + 0.1
         else:
-            stopped = key(stop)
+            stopped = press(stop)
         time.sleep(0.6)
         samples = recording.samples()
         at = recording.index(stopped)
@@ -200,9 +184,9 @@ def measure():
         check(largest_step(samples[at - RATE // 2:at + RATE // 2]) < 0.055, "stopping by %s clicked" % stop)
 
     # The server goes away while a sound plays: the program goes on.
-    key("F6")
+    press("F6")
     pump(0.2)
-    key("z")
+    press("z")
     time.sleep(0.5)
     recording.stop()
     os.kill(int(os.environ["VLNOPLET_PULSE_PID"]), signal.SIGKILL)
@@ -262,7 +246,7 @@ def measure():
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
         do_action(plot, "Preskúmať graf")
         pump(0.3)
-        key("Right")
+        press("Right")
         wait_for(inputs, "a step played no note on the server started later", 2)
         wait_for(lambda: inputs() == "", "the note's stream stayed")
         do_action(plot, "Prehrať zvuk")
