@@ -23,7 +23,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -31,11 +32,17 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
 
 using plotting::Command;
+
+// The window icon's pixels, taken from its PNG when the program is built.
+extern const int windowIconPixelsWidth;
+extern const int windowIconPixelsHeight;
+extern const std::uint32_t windowIconPixels[];
 
 namespace {
 
@@ -131,6 +138,8 @@ TForm1::TForm1(QWidget *parent)
     setPalette(background);
     move(WindowPosition);
     resize(ClientSize);
+    setWindowIcon(QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(windowIconPixels), windowIconPixelsWidth,
+                                            windowIconPixelsHeight, QImage::Format_ARGB32)));
 
     createControls();
     orderTabStops();
@@ -176,17 +185,6 @@ void TForm1::showEvent(QShowEvent *event)
     // The focused control is marked from the start, not only once the focus
     // has moved by keyboard (a mouse click takes the mark away, as usual).
     setAttribute(Qt::WA_KeyboardFocusChange);
-}
-
-void TForm1::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    // The icon only decorates the frame, and decoding it costs as much as
-    // building the window: it follows the first picture instead of delaying it.
-    if (iconRequested_)
-        return;
-    iconRequested_ = true;
-    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/vlnoplet.png"))); });
 }
 
 void TForm1::createControls()

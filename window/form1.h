@@ -100,7 +100,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -149,7 +148,6 @@ private:
     QList<QAction *> soundActions_;
     ButtonKeys *buttonKeys_ = nullptr;
     accessibility::Announcer *announcer_ = nullptr;
-    bool iconRequested_ = false;
     // The lesson opened, and the next of its steps to draw.
     std::vector<plotting::Command> lesson_;
     std::size_t lessonNext_ = 0;
