@@ -23,7 +23,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-multimedia-dev qt6-svg-dev
   libpulse-dev
-  librsvg2-bin
+  librsvg2-bin python3
   fonts-liberation qt6-translations-l10n qt6-wayland
 )
 # The tests, the benchmarks and the package checks.
