@@ -89,21 +89,43 @@ const Ink &inkOf(LabelInks &inks, const QFont &face, const QString &text)
 } // namespace
 
 PlotSurface::PlotSurface(const QPalette &palette, QSize size)
-    : image_(size, QImage::Format_RGB32), palette_(palette)
+    : size_(size.expandedTo(QSize(0, 0))), palette_(palette)
 {
-    image_.fill(resolved(clWhite));
+}
+
+const QImage &PlotSurface::image() const
+{
+    if (image_.isNull() && !size_.isEmpty()) {
+        image_ = QImage(size_, QImage::Format_RGB32);
+        image_.fill(resolved(clWhite));
+    }
+    return image_;
+}
+
+QImage &PlotSurface::pixels()
+{
+    image();
+    return image_;
+}
+
+std::optional<QRgb> PlotSurface::plainColor() const
+{
+    if (!image_.isNull())
+        return std::nullopt;
+    return resolved(clWhite);
 }
 
 void PlotSurface::restart()
 {
-    image_.fill(resolved(clWhite));
+    if (!image_.isNull())
+        image_.fill(resolved(clWhite));
     state_ = DrawingState{};
     ++changes_;
 }
 
 raster::PixelWriter PlotSurface::writer(QRgb color)
 {
-    raster::PixelWriter writer(image_, color);
+    raster::PixelWriter writer(pixels(), color);
     if (watching_)
         writer.noteChangesIn(&*notes_);
     return writer;
@@ -114,7 +136,8 @@ void PlotSurface::watchPixels()
     if (!notes_)
         notes_.emplace();
     notes_->first.clear();
-    notes_->seen.assign(std::size_t(image_.bytesPerLine() / 4 * image_.height() + 63) / 64, 0);
+    const QImage &image = pixels();
+    notes_->seen.assign(std::size_t(image.bytesPerLine() / 4 * image.height() + 63) / 64, 0);
     watching_ = true;
 }
 

@@ -29,8 +29,13 @@ public:
     // through `palette`.
     explicit PlotSurface(const QPalette &palette, QSize size = SurfaceSize);
 
-    const QImage &image() const { return image_; }
-    QSize size() const { return image_.size(); }
+    // The pixels, stored from the first drawing on (or from this call): a
+    // window that shows an empty plot keeps no picture of it.
+    const QImage &image() const;
+    // The one colour of a picture whose pixels are not stored yet (nothing
+    // was drawn and the image was never asked for); none once they are.
+    std::optional<QRgb> plainColor() const;
+    QSize size() const { return size_; }
     const DrawingState &state() const { return state_; }
     // Counts the drawing calls that wrote a pixel of another colour than
     // it had: a command of one colour changed the picture exactly when the
@@ -44,7 +49,7 @@ public:
     bool watchedPixelsChanged();
 
     // Back to a white surface and the drawing state it starts with, in the
-    // same pixel buffer.
+    // same pixel buffer once there is one.
     void restart();
 
     void setPenWidth(int width);
@@ -70,8 +75,10 @@ private:
     void penLine(raster::PixelWriter &writer, QPoint to);
     void count(const raster::PixelWriter &writer);
     const QFont &font();
+    QImage &pixels();
 
-    QImage image_;
+    QSize size_;
+    mutable QImage image_;
     DrawingState state_;
     QPalette palette_;
     // Looked up on first use: a plot without labels never touches fonts.

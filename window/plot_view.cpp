@@ -240,7 +240,10 @@ void PlotView::paintEvent(QPaintEvent *)
     // The whole picture each time, in device pixels: copying part of it
     // could put the block edges of the part off those of the whole.
     const qreal ratio = devicePixelRatioF();
-    if (ratio == 1) {
+    if (const std::optional<QRgb> plain = surface_->plainColor()) {
+        // Nothing drawn yet, so nothing is stored to copy.
+        painter.fillRect(QRect(QPoint(0, 0), surface_->size()), QColor(*plain));
+    } else if (ratio == 1) {
         painter.drawImage(QPoint(0, 0), surface_->image());
     } else {
         QImage shown = shownPicture_.at(surface_->image(), ratio);

@@ -176,9 +176,18 @@ void TestPlotSurface::watchedPixelsTellAChangeUndoneFromOneKept()
 
 void TestPlotSurface::startsWhiteWithThinBlackPen()
 {
-    const PlotSurface surface(QGuiApplication::palette());
+    PlotSurface surface(QGuiApplication::palette());
     QCOMPARE(surface.size(), QSize(613, 509));
+    // Nothing stored until something is drawn or the pixels are asked for.
+    surface.restart();
+    QCOMPARE(surface.plainColor(), std::optional<QRgb>(White));
     QCOMPARE(count(surface.image(), surface.image().rect(), White), 613 * 509);
+    QCOMPARE(surface.plainColor(), std::nullopt);
+    PlotSurface drawnFirst(QGuiApplication::palette());
+    drawnFirst.moveTo(10, 10);
+    drawnFirst.lineTo(20, 10);
+    QCOMPARE(drawnFirst.plainColor(), std::nullopt);
+    QCOMPARE(count(drawnFirst.image(), drawnFirst.image().rect(), White), 613 * 509 - 10);
     QCOMPARE(surface.state().penWidth, 1);
     QVERIFY(surface.state().penColor == plotting::clBlack);
     QVERIFY(surface.state().fontColor == plotting::clWindowText);

@@ -185,8 +185,10 @@ void TestForm1::startsWithAWhitePlotAndDefaults()
     Window window;
     QVERIFY(window.show());
     QVERIFY(window.plot()->surface());
-    QCOMPARE(window.picture().size(), QSize(613, 509));
+    // Shown before its pixels are stored, then as stored.
     const QImage shown = window.plot()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(613, 509));
+    QCOMPARE(window.picture().size(), QSize(613, 509));
     for (const QImage &image : {window.picture(), shown}) {
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
