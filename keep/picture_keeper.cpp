@@ -5,38 +5,31 @@
 
 #include "lesson.h"
 
+#include "design_font.h"
 #include "file_saving.h"
+#include "loaded_module.h"
 #include "picture_output.h"
 #include "plot_record.h"
 #include "plot_surface.h"
+#include "print_module.h"
+#include "vector_drawing.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
-#include "vector_drawing.h"
-#include "design_font.h"
-
-#include <QBuffer>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QPdfWriter>
-#ifdef VLNOPLET_SVG_EXPORT
-#include <QSvgGenerator>
-#endif
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QTimer>
-#include <QToolButton>
-#include <QLayout>
-#include <QMimeDatabase>
 #include <QStandardPaths>
 
 #include <QtGlobal>
+
+#include <cstdio>
 
 #ifndef Q_OS_WIN
 #include <dirent.h>
@@ -101,26 +94,6 @@ void askForAName(QFileDialog &dialog, NameOnlyIconProvider &icons, const QString
     dialog.selectFile(QFileInfo(proposed).fileName());
 }
 
-// Keeps a widget on and off with another one.
-class EnabledMirror : public QObject {
-public:
-    EnabledMirror(QWidget *source, QWidget *mirror)
-        : QObject(source), mirror_(mirror)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::EnabledChange && mirror_)
-            mirror_->setEnabled(static_cast<QWidget *>(watched)->isEnabled());
-        return false;
-    }
-
-private:
-    QPointer<QWidget> mirror_;
-};
-
 // A folder a file dialog may open in: on a file system of files (not
 // /proc, /sys and their kin), holding nothing but files and folders, or
 // links to them (no device, pipe or socket). Only the folder's entries are
@@ -175,6 +148,13 @@ bool isOrdinaryFolder(const QString &folder)
     return ordinary;
 }
 #endif
+
+// Printing and SVG, loaded the first time either is used.
+PrintModule *printModule(QString *why)
+{
+    return loaded_module::instanceOf<PrintModule>(QStringLiteral(VLNOPLET_PRINT_MODULE_FILE),
+                                                  QStringLiteral(VLNOPLET_PRINT_MODULE_FOLDER), why);
+}
 
 QString startFolder()
 {
@@ -313,20 +293,13 @@ QByteArray PictureKeeper::bytesOf(Format format) const
         // A table's bytes come from the table (saveTable).
         break;
     case Format::Svg: {
-#ifdef VLNOPLET_SVG_EXPORT
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(box.size().toSize());
-        svg.setViewBox(box);
-        svg.setResolution(plotting::DesignDotsPerInch);
-        svg.setTitle(description());
-        svg.setDescription(description());
-        if (!paintOn(svg))
+        QString why;
+        PrintModule *module = printModule(&why);
+        if (!module) {
+            std::fprintf(stderr, "vlnoplet: %s\n", qPrintable(why));
             return {};
-#endif
-        break;
+        }
+        return module->svg(box.size(), plotting::DesignDotsPerInch, description(), paintOn);
     }
     case Format::Pdf: {
         QBuffer buffer(&bytes);
@@ -463,91 +436,34 @@ void PictureKeeper::print()
 {
     if (raiseOpenDialog())
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Vlnoplet kmitov"));
-    printer.setCreator(picture_output::softwareName());
-    // The file printed to last in this run is offered again.
-    if (!lastPrinted_.isEmpty())
-        printer.setOutputFileName(lastPrinted_);
-    QPrintDialog dialog(&printer, window_);
-    dialog.setObjectName(QStringLiteral("printDialog"));
-    dialog.setWindowTitle(PrintTitle);
-    guardOutputFile(dialog);
-    run(dialog);
-    if (dialog.result() != QDialog::Accepted)
-        return;
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        lastPrinted_ = QFileInfo(printer.outputFileName()).absoluteFilePath();
-        printToFile(printer);
-    } else {
-        printOnPrinter(printer);
-    }
-}
-
-void PictureKeeper::guardOutputFile(QPrintDialog &dialog)
-{
-    auto *buttons = dialog.findChild<QDialogButtonBox *>();
-    auto *fileName = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
-    if (!buttons || !fileName)
-        return;
-    replaceFileBrowser(dialog, *fileName);
-    // Qt's own check of the output file opens it, which waits for a reader
-    // on a pipe and writes to a device. The button box says which button
-    // was clicked before it says "accepted": a name that is no file is
-    // turned away then, the box silenced until its click is over so that
-    // Qt's check never runs, and the reason said after.
-    connect(buttons, &QDialogButtonBox::clicked, &dialog, [this, &dialog, buttons, fileName](QAbstractButton *button) {
-        const QString path = fileName->text();
-        if (buttons->buttonRole(button) != QDialogButtonBox::AcceptRole || !fileName->isEnabled() || path.isEmpty())
-            return;
-        const file_saving::Target target = file_saving::targetOf(path);
-        if (file_saving::isSaveable(target))
-            return;
-        buttons->blockSignals(true);
-        QTimer::singleShot(0, &dialog, [this, &dialog, buttons, path, target] {
-            buttons->blockSignals(false);
-            showMessage(PrintTitle,
-                        QStringLiteral("Do „%1“ sa nedá tlačiť: %2.").arg(shown(path), file_saving::reasonOf({.refused = target, .failure = {}, .error = 0})), &dialog);
-        });
-    });
-}
-
-void PictureKeeper::replaceFileBrowser(QPrintDialog &dialog, QLineEdit &fileName)
-{
-    // The print dialog's own "…" opens a file dialog that reads the files it
-    // lists; this one, in its place, types them by their names alone.
-    auto *browser = dialog.findChild<QToolButton *>(QStringLiteral("fileBrowser"));
-    QLayout *layout = browser && browser->parentWidget() ? browser->parentWidget()->layout() : nullptr;
-    if (!layout)
-        return;
-    auto *own = new QToolButton(browser->parentWidget());
-    own->setObjectName(QStringLiteral("ownFileBrowser"));
-    own->setText(browser->text());
-    own->setToolTip(browser->toolTip());
-    own->setAccessibleName(browser->accessibleName().isEmpty() ? QStringLiteral("Vybrať súbor")
-                                                               : browser->accessibleName());
-    own->setEnabled(browser->isEnabled());
-    // The layout hands back the item that held Qt's button.
-    QLayoutItem *replaced = layout->replaceWidget(browser, own);
-    if (!replaced) {
-        delete own;
+    QString why;
+    PrintModule *module = printModule(&why);
+    if (!module) {
+        showMessage(PrintTitle, QStringLiteral("Tlač sa nedá pripraviť: %1.").arg(why));
         return;
     }
-    delete replaced;
-    browser->hide();
-    // On and off as the one it replaces, which Qt still switches.
-    browser->installEventFilter(new EnabledMirror(browser, own));
-    connect(own, &QToolButton::clicked, &dialog, [this, &dialog, &fileName] {
-        QFileDialog files(&dialog, QStringLiteral("Tlačiť do súboru"), QDir::homePath());
+    PrintRequest request;
+    request.window = window_;
+    request.lastFile = lastPrinted_;
+    request.plot = pagePlot();
+    request.caption = description();
+    request.font = window_->font();
+    request.run = [this](QDialog &dialog) { run(dialog); };
+    request.tell = [this](const QString &text, QWidget *over) { showMessage(PrintTitle, text, over); };
+    request.askFile = [this](QWidget *over, const QString &current) -> std::optional<QString> {
+        QFileDialog files(over, QStringLiteral("Tlačiť do súboru"), QDir::homePath());
         files.setObjectName(QStringLiteral("printFileDialog"));
         NameOnlyIconProvider icons;
-        askForAName(files, icons, fileName.text());
+        askForAName(files, icons, current);
         // The print dialog asks before replacing, as it does for a name typed.
         files.setOption(QFileDialog::DontConfirmOverwrite);
         run(files);
-        if (files.result() == QDialog::Accepted && !files.selectedFiles().isEmpty())
-            fileName.setText(QDir::toNativeSeparators(files.selectedFiles().constFirst()));
-    });
+        if (files.result() != QDialog::Accepted || files.selectedFiles().isEmpty())
+            return std::nullopt;
+        return files.selectedFiles().constFirst();
+    };
+    module->print(request);
+    lastPrinted_ = request.lastFile;
 }
 
 picture_output::PagePlot PictureKeeper::pagePlot() const
@@ -557,29 +473,4 @@ picture_output::PagePlot PictureKeeper::pagePlot() const
                 return vector_drawing::drawLegend(painter, room, record_, font,
                                                   std::max<qreal>(1, font.pointSizeF() / 4 * painter.device()->logicalDpiX() / 72));
             }};
-}
-
-void PictureKeeper::printToFile(QPrinter &printer)
-{
-    // Qt's printer empties its output file before the first page is made;
-    // the page is made in memory instead and saved whole.
-    const QString path = printer.outputFileName();
-    const QByteArray pdf = picture_output::pdfBytes(printer.pageLayout(), printer.resolution(), printer.docName(),
-                                                    pagePlot(), description(), window_->font());
-    file_saving::Outcome outcome;
-    if (pdf.isEmpty())
-        outcome.failure = QStringLiteral("stranu sa nepodarilo pripraviť");
-    else
-        outcome = file_saving::saveWhole(pdf, path);
-    if (!outcome.saved())
-        showMessage(PrintTitle, QStringLiteral("Obrázok sa nepodarilo vytlačiť do súboru „%1“: %2")
-                                    .arg(shown(path), file_saving::reasonOf(outcome)));
-}
-
-void PictureKeeper::printOnPrinter(QPrinter &printer)
-{
-    const bool drawn = picture_output::drawPage(printer, pagePlot(), description(), window_->font());
-    if (!drawn || printer.printerState() == QPrinter::Error)
-        showMessage(PrintTitle,
-                    QStringLiteral("Obrázok sa nepodarilo vytlačiť na tlačiarni „%1“.").arg(printer.printerName()));
 }

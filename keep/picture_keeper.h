@@ -13,11 +13,8 @@
 
 #include "picture_output.h"
 
-class QLineEdit;
 class QPainter;
 class QRectF;
-class QPrintDialog;
-class QPrinter;
 class QWidget;
 class PlotRecord;
 
@@ -66,10 +63,6 @@ private:
     bool raiseOpenDialog() const;
     void run(QDialog &dialog);
     void showMessage(const QString &title, const QString &text, QWidget *parent = nullptr);
-    void guardOutputFile(QPrintDialog &dialog);
-    void replaceFileBrowser(QPrintDialog &dialog, QLineEdit &fileName);
-    void printToFile(QPrinter &printer);
-    void printOnPrinter(QPrinter &printer);
     QString description() const;
     QByteArray lessonBytes() const;
     // Asks for a name over `parent` and saves what `bytes` makes there,

@@ -5,12 +5,8 @@
 
 #include "oscillation.h"
 
+#include "loaded_module.h"
 #include "sound_output.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QPluginLoader>
 
 #include <algorithm>
 #include <cmath>
@@ -34,48 +30,18 @@ constexpr double TrailingSilenceSeconds = 0.3;
 // window's start.
 constexpr std::chrono::milliseconds FirstAskAfter{300};
 
-QStringList &extraFolders()
-{
-    static QStringList folders;
-    return folders;
-}
-
-// The module, loaded once for the whole process and never unloaded: the
-// outputs it made run its code.
-SoundOutputModule *module = nullptr;
-
+// The module, loaded once for the whole process.
 SoundOutputModule *outputModule(QString *why)
 {
-    if (module)
-        return module;
-    const QString program = QCoreApplication::applicationDirPath();
-    QStringList folders{program, QDir(program).filePath(QStringLiteral(VLNOPLET_SOUND_OUTPUT_FOLDER))};
-    folders += extraFolders();
-    for (const QString &folder : folders) {
-        const QString path = QDir(folder).filePath(QStringLiteral(VLNOPLET_SOUND_OUTPUT_FILE));
-        if (!QFileInfo(path).isFile())
-            continue;
-        QPluginLoader loader(path);
-        module = qobject_cast<SoundOutputModule *>(loader.instance());
-        if (!module)
-            *why = loader.errorString();
-        return module;
-    }
-    *why = QStringLiteral("%1 is in none of %2")
-               .arg(QStringLiteral(VLNOPLET_SOUND_OUTPUT_FILE), folders.join(QStringLiteral(", ")));
-    return nullptr;
+    return loaded_module::instanceOf<SoundOutputModule>(QStringLiteral(VLNOPLET_SOUND_OUTPUT_FILE),
+                                                        QStringLiteral(VLNOPLET_SOUND_OUTPUT_FOLDER), why);
 }
 
 } // namespace
 
-void PlotSound::lookAlsoIn(const QString &folder)
-{
-    extraFolders() << folder;
-}
-
 bool PlotSound::outputLoaded()
 {
-    return module != nullptr;
+    return loaded_module::isLoaded(QStringLiteral(VLNOPLET_SOUND_OUTPUT_FILE));
 }
 
 PlotSound::PlotSound(QObject *parent)

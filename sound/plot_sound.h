@@ -48,9 +48,6 @@ public:
     // The degree the audio graph has reached in what was heard.
     std::optional<int> heardDegree() const;
 
-    // The output module is looked for beside the program, then in the
-    // program's own library folder; a test adds the folder it was built in.
-    static void lookAlsoIn(const QString &folder);
     // Whether the output module has been loaded in this process.
     static bool outputLoaded();
 

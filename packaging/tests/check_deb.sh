@@ -34,6 +34,7 @@ for path in ./usr/bin/vlnoplet ./usr/share/applications/$id.desktop ./usr/share/
             ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/icons/hicolor/128x128/apps/$id.png \
             ./usr/share/man/man1/vlnoplet.1.gz ./usr/share/man/sk/man1/vlnoplet.1.gz \
             ./usr/share/doc/vlnoplet/copyright ./usr/lib/vlnoplet/sound/libvlnoplet-sound-output.so \
+            ./usr/lib/vlnoplet/print/libvlnoplet-print.so \
             ./usr/share/doc/vlnoplet/changelog.gz; do
   grep -q " $path\$" <<<"$contents" || { echo "the package lacks $path" >&2; exit 1; }
 done

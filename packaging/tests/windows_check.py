@@ -178,7 +178,7 @@ def measure(setup, plot_render, folder):
     users = os.path.join(prefix, "drive_c", "users")
     user = [u for u in os.listdir(users) if u != "Public"][0]
     app = os.path.join(users, user, "AppData", "Local", "Programs", "Vlnoplet kmitov")
-    for name in ("vlnoplet.exe", "plot-render.exe", "Qt6Core.dll", "vlnoplet-sound-output.dll",
+    for name in ("vlnoplet.exe", "plot-render.exe", "Qt6Core.dll", "vlnoplet-sound-output.dll", "vlnoplet-print.dll",
                  "plugins/platforms/qwindows.dll",
                  "translations/qtbase_sk.qm", "licences/Qt-LGPL-3.0.txt", "Odinstalovat.exe"):
         check(os.path.isfile(os.path.join(app, name)), "the installation lacks %s" % name)

@@ -29,13 +29,6 @@ int degreeOf(const QString &readout)
     return number ? degree : -1;
 }
 
-// Whether a library whose file name holds `name` is mapped in this process.
-bool mapped(const char *name)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
-}
-
 } // namespace
 
 class TestPlayingReadout : public QObject {
@@ -57,13 +50,13 @@ void TestPlayingReadout::theReadoutGoesWithTheSound()
     QTRY_VERIFY_WITH_TIMEOUT(sound.available(), 5000);
     // The server answers, yet nothing of the multimedia libraries is loaded
     // before a sound plays; the first note loads them.
-    QVERIFY(!mapped("libQt6Multimedia"));
+    QVERIFY(!window_support::mapped("libQt6Multimedia"));
     QVERIFY(!PlotSound::outputLoaded());
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(plot, Qt::Key_Right);
     QCOMPARE(plot->readout(), QStringLiteral("10°: 0,17"));
     QVERIFY(PlotSound::outputLoaded());
-    QVERIFY(mapped("libQt6Multimedia"));
+    QVERIFY(window_support::mapped("libQt6Multimedia"));
     QTRY_VERIFY_WITH_TIMEOUT(!sound.playing(), 3000);
 
     // K from 10°: at 200° a second the readout shows each degree heard.

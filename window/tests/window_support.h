@@ -4,6 +4,7 @@
 #pragma once
 
 #include "form1.h"
+#include "loaded_module.h"
 #include "pixel_facts.h"
 #include "plot_sound.h"
 #include "plot_view.h"
@@ -31,13 +32,21 @@
 // are, turning the wheel, and what the screen really shows.
 namespace window_support {
 
-// A test program is not where the window's program is: it finds the sound
-// output module where the build put it.
-inline void findSoundOutputInTheBuild()
+// A test program is not where the window's program is: it finds the
+// modules where the build put them.
+inline void findModulesInTheBuild()
 {
-    PlotSound::lookAlsoIn(QStringLiteral(VLNOPLET_BUILT_SOUND_OUTPUT));
+    loaded_module::lookAlsoIn(QStringLiteral(VLNOPLET_BUILT_SOUND_OUTPUT));
+    loaded_module::lookAlsoIn(QStringLiteral(VLNOPLET_BUILT_PRINT_MODULE));
 }
-Q_COREAPP_STARTUP_FUNCTION(findSoundOutputInTheBuild)
+Q_COREAPP_STARTUP_FUNCTION(findModulesInTheBuild)
+
+// Whether a library whose path holds `name` is mapped in this process.
+inline bool mapped(const char *name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
 
 // One control of the window as the tests expect it (controls.json, which
 // the screen-reader check reads too).
