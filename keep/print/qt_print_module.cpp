@@ -34,10 +34,10 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// Keeps a widget on and off with another one.
-class EnabledMirror : public QObject {
+// Keeps a widget on and off, shown and hidden, with another one.
+class StateMirror : public QObject {
 public:
-    EnabledMirror(QWidget *source, QWidget *mirror)
+    StateMirror(QWidget *source, QWidget *mirror)
         : QObject(source), mirror_(mirror)
     {
     }
@@ -45,8 +45,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::EnabledChange && mirror_)
-            mirror_->setEnabled(static_cast<QWidget *>(watched)->isEnabled());
+        const auto *source = static_cast<QWidget *>(watched);
+        if (!mirror_)
+            return false;
+        if (event->type() == QEvent::EnabledChange)
+            mirror_->setEnabled(source->isEnabled());
+        else if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            mirror_->setHidden(source->isHidden());
         return false;
     }
 
@@ -69,6 +74,7 @@ void replaceFileBrowser(QPrintDialog &dialog, QLineEdit &fileName, PrintRequest 
     own->setAccessibleName(browser->accessibleName().isEmpty() ? QStringLiteral("Vybrať súbor")
                                                                : browser->accessibleName());
     own->setEnabled(browser->isEnabled());
+    own->setHidden(browser->isHidden());
     // The layout hands back the item that held Qt's button.
     QLayoutItem *replaced = layout->replaceWidget(browser, own);
     if (!replaced) {
@@ -76,9 +82,12 @@ void replaceFileBrowser(QPrintDialog &dialog, QLineEdit &fileName, PrintRequest 
         return;
     }
     delete replaced;
-    browser->hide();
-    // On and off as the one it replaces, which Qt still switches.
-    browser->installEventFilter(new EnabledMirror(browser, own));
+    // Qt still shows its button whenever the file's name is shown: kept in
+    // a hidden holder, it never appears, and ours follows its switches.
+    auto *holder = new QWidget(browser->parentWidget());
+    holder->hide();
+    browser->setParent(holder);
+    browser->installEventFilter(new StateMirror(browser, own));
     QObject::connect(own, &QToolButton::clicked, &dialog, [&dialog, &fileName, &request] {
         if (const std::optional<QString> chosen = request.askFile(&dialog, fileName.text()))
             fileName.setText(QDir::toNativeSeparators(*chosen));

@@ -717,6 +717,9 @@ void TestKeepPicture::fileDialogsReadNoFileTheyList()
             fileName->setText(folder.filePath(QStringLiteral("tlac.pdf")));
             auto *browser = print->findChild<QToolButton *>(QStringLiteral("ownFileBrowser"));
             QVERIFY2(browser && browser->isVisible() && browser->isEnabled(), "no file browser of the program's own");
+            // Qt shows its own button whenever the file's name is shown.
+            auto *qtBrowser = print->findChild<QToolButton *>(QStringLiteral("fileBrowser"));
+            QVERIFY2(!qtBrowser || !qtBrowser->isVisible(), "Qt's file browser shows beside the program's");
             browser->click();
             print->reject();
             return;
