@@ -89,8 +89,13 @@ bool PlotSound::loadOutput()
 
 PlotSound::~PlotSound()
 {
-    if (output_)
-        output_->stop();
+    // Ending the output runs events inside Qt Multimedia: from here on
+    // nothing is played or told, and the output goes while this is whole.
+    blockSignals(true);
+    disconnect(&serverWatch_, nullptr, this, nullptr);
+    available_ = false;
+    clock_.stop();
+    output_.reset();
 }
 
 void PlotSound::letGoOfTheSink()

@@ -175,6 +175,10 @@ TForm1::~TForm1()
     // It shows this window's surface and record.
     delete presenter_;
     delete focusReturn_;
+    // The sound ends while the window is whole: its output runs events as
+    // it goes, which may still reach the window.
+    disconnect(sound_, nullptr, this, nullptr);
+    delete std::exchange(sound_, nullptr);
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         disconnect(child, nullptr, this, nullptr);
 }
