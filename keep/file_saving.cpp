@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -48,7 +49,37 @@ Target targetOf(const QString &path)
     return info.isFile() ? Target::RegularFile : Target::Other;
 }
 
+Reading openToRead(const QString &path, QFile &file)
+{
+    Reading reading{targetOf(path)};
+    if (reading.target != Target::RegularFile)
+        return reading;
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        reading.error = file.error() == QFileDevice::OpenError ? EACCES : EIO;
+    return reading;
+}
+
 #else
+
+namespace {
+
+Target targetOfMode(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return Target::RegularFile;
+    if (S_ISDIR(mode))
+        return Target::Directory;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return Target::Device;
+    if (S_ISFIFO(mode))
+        return Target::Fifo;
+    if (S_ISSOCK(mode))
+        return Target::Socket;
+    return Target::Other;
+}
+
+} // namespace
 
 Target targetOf(const QString &path)
 {
@@ -58,17 +89,41 @@ Target targetOf(const QString &path)
     // fail with the system's own reason.
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return Target::Nothing;
-    if (S_ISREG(status.st_mode))
-        return Target::RegularFile;
-    if (S_ISDIR(status.st_mode))
-        return Target::Directory;
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
-        return Target::Device;
-    if (S_ISFIFO(status.st_mode))
-        return Target::Fifo;
-    if (S_ISSOCK(status.st_mode))
-        return Target::Socket;
-    return Target::Other;
+    return targetOfMode(status.st_mode);
+}
+
+Reading openToRead(const QString &path, QFile &file)
+{
+    Reading reading{targetOf(path)};
+    if (reading.target != Target::RegularFile)
+        return reading;
+    // Non-blocking: a pipe swapped in after the look opens at once, and the
+    // look at the open descriptor refuses it.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        reading.error = errno;
+        if (reading.error == ENOENT)
+            reading = {Target::Nothing, 0};
+        return reading;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        reading.error = errno;
+        ::close(descriptor);
+        return reading;
+    }
+    reading.target = targetOfMode(status.st_mode);
+    if (reading.target != Target::RegularFile) {
+        ::close(descriptor);
+        return reading;
+    }
+    // A regular file's reads never wait; the flag goes for Qt's sake.
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        reading.error = EIO;
+        ::close(descriptor);
+    }
+    return reading;
 }
 
 #endif

@@ -8,6 +8,7 @@
 #include <string>
 
 class QByteArray;
+class QFile;
 
 // Saving a file whole or not at all: an earlier file at the name stays byte
 // for byte until the new one is complete, and nothing half written is left.
@@ -20,6 +21,21 @@ namespace file_saving {
 enum class Target { Nothing, RegularFile, Directory, Device, Fifo, Socket, Other };
 
 Target targetOf(const QString &path);
+
+// What opening a file to read found: the target at the name, and the
+// system's error number when opening failed.
+struct Reading {
+    Target target = Target::Nothing;
+    int error = 0;
+
+    bool opened() const { return target == Target::RegularFile && error == 0; }
+};
+
+// Opens `path` in `file` to read, only when it is a regular file. The name
+// is looked at first, then opened without waiting and what was opened is
+// looked at again, so that nothing put at the name in between (a pipe, a
+// device) can make the opening or a read wait.
+Reading openToRead(const QString &path, QFile &file);
 
 // Whether a file may be saved there: a new name or a regular file.
 constexpr bool isSaveable(Target target)

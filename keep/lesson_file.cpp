@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 namespace lesson_file {
 
 namespace {
@@ -29,6 +31,9 @@ QString Opened::message() const
 {
     if (!failure.isEmpty())
         return failure;
+    // The size limit is the lesson's, whatever the size of the picture.
+    if (lesson.problem && picture && lesson.problem->kind == lesson::Problem::Kind::TooLarge)
+        return QStringLiteral("lekcia v obrázku je väčšia ako 1 MiB");
     if (lesson.problem)
         return QString::fromStdString(lesson::slovakMessage(*lesson.problem));
     return {};
@@ -38,6 +43,8 @@ std::string Opened::englishMessage() const
 {
     if (!englishFailure.empty())
         return englishFailure;
+    if (lesson.problem && picture && lesson.problem->kind == lesson::Problem::Kind::TooLarge)
+        return "the lesson in the picture is larger than 1 MiB";
     if (lesson.problem)
         return lesson::englishMessage(*lesson.problem);
     return {};
@@ -45,7 +52,9 @@ std::string Opened::englishMessage() const
 
 Opened open(const QString &path)
 {
-    switch (file_saving::targetOf(path)) {
+    QFile file;
+    const file_saving::Reading reading = file_saving::openToRead(path, file);
+    switch (reading.target) {
     case file_saving::Target::RegularFile:
         break;
     case file_saving::Target::Nothing:
@@ -55,10 +64,9 @@ Opened open(const QString &path)
     default:
         return failed(QStringLiteral("nie je to obyčajný súbor"), "it is not a regular file");
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("súbor sa nedá čítať: %1").arg(file.errorString()),
-                      "cannot read it: " + file.errorString().toStdString());
+    if (!reading.opened())
+        return failed(QStringLiteral("súbor sa nedá čítať: %1").arg(file_saving::systemReason(reading.error)),
+                      std::string("cannot read it: ") + std::strerror(reading.error));
     // One byte past the limit tells a file that is too large.
     const QByteArray head = file.peek(8);
     const bool picture = picture_output::isPng(head);
@@ -74,12 +82,19 @@ Opened open(const QString &path)
     }
     if (bytes.size() > MaxPictureBytes)
         return failed(QStringLiteral("obrázok je väčší ako 32 MiB"), "the picture is larger than 32 MiB");
-    const std::optional<QByteArray> carried = picture_output::lessonInPng(bytes);
-    if (!carried)
+    const picture_output::CarriedLesson carried = picture_output::lessonInPng(bytes);
+    switch (carried.state) {
+    case picture_output::CarriedLesson::State::None:
         return failed(QStringLiteral("obrázok neobsahuje lekciu (uložil ho iný program alebo v ňom je viac ako "
                                      "50 príkazov od zmazania)"),
                       "the picture carries no lesson");
-    opened.lesson = lesson::read(std::string_view(carried->constData(), std::size_t(carried->size())));
+    case picture_output::CarriedLesson::State::Damaged:
+        return failed(QStringLiteral("lekcia v obrázku je poškodená (nesedí jej kontrolný súčet)"),
+                      "the lesson in the picture is damaged (its checksum does not match)");
+    case picture_output::CarriedLesson::State::Found:
+        break;
+    }
+    opened.lesson = lesson::read(std::string_view(carried.text.constData(), std::size_t(carried.text.size())));
     return opened;
 }
 

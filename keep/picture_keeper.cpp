@@ -149,12 +149,21 @@ bool isOrdinaryFolder(const QString &folder)
 }
 #endif
 
-// Printing and SVG, loaded the first time either is used.
-PrintModule *printModule(QString *why)
+// Printing and SVG, loaded the first time either is used. Missing, the
+// system's own words and paths are for the terminal; the user is told in
+// Slovak (MissingPrintModule).
+PrintModule *printModule()
 {
-    return loaded_module::instanceOf<PrintModule>(QStringLiteral(VLNOPLET_PRINT_MODULE_FILE),
-                                                  QStringLiteral(VLNOPLET_PRINT_MODULE_FOLDER), why);
+    QString why;
+    PrintModule *module = loaded_module::instanceOf<PrintModule>(QStringLiteral(VLNOPLET_PRINT_MODULE_FILE),
+                                                                 QStringLiteral(VLNOPLET_PRINT_MODULE_FOLDER), &why);
+    if (!module)
+        std::fprintf(stderr, "vlnoplet: %s\n", qPrintable(why));
+    return module;
 }
+
+const QString MissingPrintModule =
+    QStringLiteral("program je nainštalovaný bez svojho modulu tlače alebo sa ten nedá načítať; nainštalujte program znova");
 
 QString startFolder()
 {
@@ -293,12 +302,9 @@ QByteArray PictureKeeper::bytesOf(Format format) const
         // A table's bytes come from the table (saveTable).
         break;
     case Format::Svg: {
-        QString why;
-        PrintModule *module = printModule(&why);
-        if (!module) {
-            std::fprintf(stderr, "vlnoplet: %s\n", qPrintable(why));
+        PrintModule *module = printModule();
+        if (!module)
             return {};
-        }
         return module->svg(box.size(), plotting::DesignDotsPerInch, description(), paintOn);
     }
     case Format::Pdf: {
@@ -373,6 +379,11 @@ void PictureKeeper::save(Format format)
         emit announced(QStringLiteral("Graf je prázdny: lekcia nemá čo uložiť."));
         return;
     }
+    // Said before a name is asked for, which could not be used.
+    if (format == Format::Svg && !printModule()) {
+        showMessage(textsOf(format).title, QStringLiteral("Obrázok SVG sa nedá pripraviť: %1.").arg(MissingPrintModule));
+        return;
+    }
     saveFile(format, [this, format] { return bytesOf(format); }, window_);
 }
 
@@ -436,10 +447,9 @@ void PictureKeeper::print()
 {
     if (raiseOpenDialog())
         return;
-    QString why;
-    PrintModule *module = printModule(&why);
+    PrintModule *module = printModule();
     if (!module) {
-        showMessage(PrintTitle, QStringLiteral("Tlač sa nedá pripraviť: %1.").arg(why));
+        showMessage(PrintTitle, QStringLiteral("Tlač sa nedá pripraviť: %1.").arg(MissingPrintModule));
         return;
     }
     PrintRequest request;

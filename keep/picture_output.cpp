@@ -108,27 +108,29 @@ bool isPng(const QByteArray &bytes)
     return bytes.startsWith("\x89PNG\r\n\x1a\n");
 }
 
-std::optional<QByteArray> lessonInPng(const QByteArray &png)
+CarriedLesson lessonInPng(const QByteArray &png)
 {
     if (!isPng(png))
-        return std::nullopt;
+        return {};
     const QByteArray wanted = lessonKey() + '\0';
-    // Chunk by chunk: length, type, data, CRC; a chunk that runs past the
-    // end or fails its CRC ends the search.
+    // Chunk by chunk: length, type, data, CRC. A chunk that runs past the
+    // end ends the search; another chunk's bad CRC is not the lesson's
+    // concern, the lesson chunk's own makes the lesson damaged.
     for (qsizetype at = SignatureBytes; at + 12 <= png.size();) {
         const quint32 length = bigEndianAt(png, at);
         if (length > quint32(png.size() - at - 12))
-            return std::nullopt;
+            return {};
         const QByteArray typeAndData = png.mid(at + 4, 4 + qsizetype(length));
-        if (chunkCrc(typeAndData) != bigEndianAt(png, at + 8 + qsizetype(length)))
-            return std::nullopt;
-        if (typeAndData.startsWith("tEXt") && typeAndData.mid(4).startsWith(wanted))
-            return typeAndData.mid(4 + wanted.size());
+        if (typeAndData.startsWith("tEXt") && typeAndData.mid(4).startsWith(wanted)) {
+            if (chunkCrc(typeAndData) != bigEndianAt(png, at + 8 + qsizetype(length)))
+                return {CarriedLesson::State::Damaged, {}};
+            return {CarriedLesson::State::Found, typeAndData.mid(4 + wanted.size())};
+        }
         if (typeAndData.startsWith("IEND"))
             break;
         at += 12 + qsizetype(length);
     }
-    return std::nullopt;
+    return {};
 }
 
 QMimeData *imageWithText(const QImage &image, const QString &description)

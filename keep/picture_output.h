@@ -35,8 +35,14 @@ std::optional<QString> fileNameWith(const QString &chosen, const QString &suffix
 QByteArray pngBytes(const QImage &image, const QString &description, const QByteArray &lesson = {});
 // Whether bytes begin as a PNG file does.
 bool isPng(const QByteArray &bytes);
-// The lesson a PNG file's bytes carry, if any.
-std::optional<QByteArray> lessonInPng(const QByteArray &png);
+// The lesson a PNG file's bytes carry: none, the lesson's text, or a
+// lesson chunk that fails its CRC (damaged, not to be read).
+struct CarriedLesson {
+    enum class State { None, Found, Damaged };
+    State state = State::None;
+    QByteArray text;
+};
+CarriedLesson lessonInPng(const QByteArray &png);
 
 // The image and its description as one clipboard entry.
 QMimeData *imageWithText(const QImage &image, const QString &description);

@@ -6,9 +6,13 @@
 #include "plot_geometry.h"
 
 #include <QByteArrayView>
+#include <QChar>
+#include <QList>
+#include <QString>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace lesson {
 
@@ -25,13 +29,60 @@ bool isUtf8(std::string_view text)
     return !decoder.hasError();
 }
 
-// Text a person wrote: no control characters but the tab.
-bool isPlainText(std::string_view line)
+QList<uint> codePoints(std::string_view text)
 {
-    return std::none_of(line.begin(), line.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return (byte < 0x20 && byte != '\t') || byte == 0x7f;
-    });
+    return QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4();
+}
+
+// The first control character but the tab in a line of UTF-8 (C0, DEL, or
+// C1 as two bytes).
+std::optional<char32_t> controlCharacter(std::string_view line)
+{
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(line[at]);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7f)
+            return byte;
+        if (byte == 0xC2 && at + 1 < line.size()) {
+            const auto next = static_cast<unsigned char>(line[at + 1]);
+            if (next >= 0x80 && next <= 0x9F)
+                return next;
+        }
+    }
+    return std::nullopt;
+}
+
+// Characters a reader cannot see or tell from a plain space, and those
+// that turn the direction of the text after them.
+bool isOdd(char32_t c)
+{
+    if (c == U' ' || c == U'\t')
+        return false;
+    switch (QChar::category(c)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_NotAssigned:
+    case QChar::Other_PrivateUse:
+        return true;
+    default:
+        // The Hangul fillers are letters that show nothing.
+        return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0;
+    }
+}
+
+std::string codeOf(char32_t c)
+{
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
+    return code;
+}
+
+std::string utf8Of(char32_t c)
+{
+    const char32_t one[] = {c};
+    return QString::fromUcs4(one, 1).toStdString();
 }
 
 std::string_view trimmed(std::string_view text)
@@ -43,16 +94,33 @@ std::string_view trimmed(std::string_view text)
     return text.substr(start, end - start + 1);
 }
 
+// The line as a message quotes it: odd characters written as "<U+00A0>",
+// so that what is quoted can be seen and no direction mark turns the
+// message around, and cut at a whole character.
 std::string shown(std::string_view line)
 {
-    std::string text(trimmed(line));
-    if (text.size() <= ShownBytes)
-        return text;
-    std::size_t cut = ShownBytes;
-    // Not inside a character: continuation bytes are 10xxxxxx.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    return text.substr(0, cut) + "…";
+    std::string text;
+    for (const uint c : codePoints(trimmed(line))) {
+        const std::string piece = isOdd(c) ? "<" + codeOf(c) + ">" : utf8Of(c);
+        if (text.size() + piece.size() > ShownBytes)
+            return text + "…";
+        text += piece;
+    }
+    return text;
+}
+
+// The standard short names of the control characters.
+std::string controlName(char32_t c)
+{
+    static constexpr std::string_view C0[] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL",
+                                              "BS",  "HT",  "LF",  "VT",  "FF",  "CR",  "SO",  "SI",
+                                              "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB",
+                                              "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
+    if (c < 0x20)
+        return codeOf(c) + " (" + std::string(C0[c]) + ")";
+    if (c == 0x7f)
+        return codeOf(c) + " (DEL)";
+    return codeOf(c);
 }
 
 Problem problem(Problem::Kind kind, int line, std::string_view text = {})
@@ -79,14 +147,23 @@ Read read(std::string_view bytes)
     int number = 0;
     std::size_t position = 0;
     while (position < bytes.size() || number == 0) {
-        const std::size_t end = std::min(bytes.find('\n', position), bytes.size());
+        // A line ends at LF, CRLF or CR.
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", position), bytes.size());
         std::string_view line = bytes.substr(position, end - position);
         position = end + 1;
+        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
+            ++position;
         ++number;
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        if ((!utf8 && !isUtf8(line)) || !isPlainText(line)) {
-            result.problem = problem(number == 1 ? Problem::Kind::NotALesson : Problem::Kind::NotText, number);
+        const std::optional<char32_t> control = controlCharacter(line);
+        if ((!utf8 && !isUtf8(line)) || control) {
+            if (number == 1) {
+                result.problem = problem(Problem::Kind::NotALesson, number);
+            } else if (control && isUtf8(line)) {
+                result.problem = problem(Problem::Kind::ControlCharacter, number);
+                result.problem->character = *control;
+            } else {
+                result.problem = problem(Problem::Kind::NotText, number);
+            }
             result.steps.clear();
             return result;
         }
@@ -98,16 +175,26 @@ Read read(std::string_view bytes)
             continue;
         }
         // A comment runs from "#" to the line's end.
-        const std::string_view step = trimmed(line.substr(0, line.find('#')));
+        const std::string_view written = line.substr(0, line.find('#'));
+        const std::string_view step = trimmed(written);
         if (step.empty())
             continue;
         const plot_steps::Step parsed = plot_steps::parseStep(step);
         if (!parsed.ok()) {
-            result.problem = problem(Problem::Kind::BadStep, number, line.substr(0, line.find('#')));
+            result.problem = problem(Problem::Kind::BadStep, number, written);
             result.problem->step = parsed;
             // The step's words point into the file; what the message needs
             // is kept in `text`.
             result.problem->step.word = {};
+            // A step that looks right but for an odd space or an invisible
+            // character is told by that character.
+            for (const uint c : codePoints(step)) {
+                if (isOdd(c)) {
+                    result.problem->kind = Problem::Kind::OddCharacter;
+                    result.problem->character = c;
+                    break;
+                }
+            }
             result.steps.clear();
             return result;
         }
@@ -137,6 +224,14 @@ std::string slovakMessage(const Problem &found)
         return "súbor je väčší ako 1 MiB";
     case Problem::Kind::NotText:
         return line + "nie je text v UTF-8";
+    case Problem::Kind::ControlCharacter:
+        return line + "obsahuje riadiaci znak " + controlName(found.character);
+    case Problem::Kind::OddCharacter:
+        if (found.character == 0x00A0)
+            return line + "„" + found.text + "“: nezlomiteľná medzera (U+00A0) namiesto obyčajnej medzery";
+        if (QChar::category(found.character) == QChar::Separator_Space)
+            return line + "„" + found.text + "“: medzera " + codeOf(found.character) + " namiesto obyčajnej medzery";
+        return line + "„" + found.text + "“: neviditeľný znak " + codeOf(found.character);
     case Problem::Kind::NotALesson:
         return line + "chýba „" + std::string(FirstLine) + "“, súbor nie je lekcia";
     case Problem::Kind::NoSteps:
@@ -178,6 +273,14 @@ std::string englishMessage(const Problem &found)
         return "the file is larger than 1 MiB";
     case Problem::Kind::NotText:
         return line + ": not UTF-8 text";
+    case Problem::Kind::ControlCharacter:
+        return line + ": holds the control character " + controlName(found.character);
+    case Problem::Kind::OddCharacter:
+        if (found.character == 0x00A0)
+            return line + " '" + found.text + "': a no-break space (U+00A0) instead of a plain space";
+        if (QChar::category(found.character) == QChar::Separator_Space)
+            return line + " '" + found.text + "': the space " + codeOf(found.character) + " instead of a plain space";
+        return line + " '" + found.text + "': the invisible character " + codeOf(found.character);
     case Problem::Kind::NotALesson:
         return line + ": not a lesson (the first line must be '" + std::string(FirstLine) + "')";
     case Problem::Kind::NoSteps:

@@ -15,7 +15,7 @@
 // A lesson file: UTF-8 text whose first line is exactly FirstLine (the
 // format and its version), then one step a line in the plot's step words
 // ("f1 9", "res 9 10 0", "axes", "clear"), with comments after "#" and
-// blank lines. CRLF line ends and a byte order mark are taken. A file
+// blank lines. LF, CRLF and CR line ends and a byte order mark are taken. A file
 // that breaks any rule is refused whole, naming the line.
 namespace lesson {
 
@@ -28,12 +28,18 @@ inline constexpr std::string_view PngKey = "vlnoplet-lekcia";
 inline constexpr std::size_t MaxBytes = 1 << 20;
 
 struct Problem {
-    enum class Kind { TooLarge, NotText, NotALesson, NoSteps, BadStep };
+    // NotText: not UTF-8; ControlCharacter: a control character other
+    // than the tab inside a line; OddCharacter: a bad step that holds a
+    // space other than the plain one or an invisible character.
+    enum class Kind { TooLarge, NotText, ControlCharacter, NotALesson, NoSteps, BadStep, OddCharacter };
     Kind kind = Kind::NotALesson;
     // The line, from 1; 0 for the whole file.
     int line = 0;
-    // The line's text as it stands (for a bad step).
+    // The line's text as it stands (for a bad step), cut at a character,
+    // with every invisible character and odd space written as "<U+00A0>".
     std::string text;
+    // The control or odd character (ControlCharacter, OddCharacter).
+    char32_t character = 0;
     plot_steps::Step step;
 };
 

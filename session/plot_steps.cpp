@@ -52,8 +52,12 @@ std::optional<int> wholeNumber(std::string_view word)
     int value = 0;
     const char *begin = word.data();
     const char *end = word.data() + word.size();
-    if (begin != end && *begin == '+')
+    // One sign: "+5" is 5, "+-5" no number.
+    if (begin != end && *begin == '+') {
         ++begin;
+        if (begin != end && *begin == '-')
+            return std::nullopt;
+    }
     const auto [stop, status] = std::from_chars(begin, end, value);
     if (begin == end || status != std::errc() || stop != end)
         return std::nullopt;

@@ -116,6 +116,9 @@ int main(int argc, char **argv)
     parser.addOption(lessonOption);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(arguments)) {
+        // The one option with a value, given none.
+        if (parser.unknownOptionNames().isEmpty())
+            return refuse("--lesson needs a file (usage: plot-render --lesson FILE OUT.png)");
         // Named as it was typed, dashes and all.
         const QString name = parser.unknownOptionNames().value(0);
         const auto typed = std::find_if(raw.begin(), raw.end(), [&name](std::string_view word) {
@@ -141,6 +144,8 @@ int main(int argc, char **argv)
 
     std::vector<plotting::Command> steps;
     if (parser.isSet(lessonOption)) {
+        if (parser.values(lessonOption).size() > 1)
+            return refuse("--lesson is given more than once: one lesson is drawn at a time");
         if (words.size() > 1)
             return refuse("a lesson's steps come from its file: no steps after OUT.png");
         const QString file = parser.value(lessonOption);

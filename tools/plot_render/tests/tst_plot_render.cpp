@@ -122,6 +122,7 @@ void TestPlotRender::rejectsBadSteps_data()
                                                         << QStringLiteral("step 1 'f1 2\\n3'");
     QTest::newRow("a control character") << QStringList{QStringLiteral("f1 \x1b[2J")}
                                          << QStringLiteral("step 1 'f1 \\x1b[2J'");
+    QTest::newRow("two signs") << QStringList{QStringLiteral("f2 9 +-5")} << QStringLiteral("step 1 'f2 9 +-5'");
 }
 
 void TestPlotRender::rejectsBadSteps()
@@ -170,6 +171,12 @@ void TestPlotRender::commandLine_data()
                                   << QStringLiteral("'graf' does not end in .png") << QString();
     QTest::newRow("a missing folder") << QStringList{"missing/a.png", "axes"} << 1 << QString()
                                       << QStringLiteral("cannot write 'missing/a.png': ") << QString();
+    QTest::newRow("--lesson without its file") << QStringList{"--lesson"} << 2 << QString()
+                                               << QStringLiteral("--lesson needs a file") << QString();
+    QTest::newRow("two lessons") << QStringList{"--lesson", "a.vlnoplet", "--lesson", "b.vlnoplet", "a.png"} << 2
+                                 << QString() << QStringLiteral("--lesson is given more than once") << QString();
+    QTest::newRow("a plus sign") << QStringList{"plus.png", "f1 +5", "f2 +5 +90"} << 0 << QString() << QString()
+                                 << QStringLiteral("plus.png");
     QTest::newRow("no steps is a white plot") << QStringList{"white.png"} << 0 << QString() << QString()
                                               << QStringLiteral("white.png");
 }
@@ -350,6 +357,13 @@ void TestPlotRender::drawsALessonFile_data()
                            << QStringLiteral("line 3 'f1 25': the frequency must be 1 to 20");
     QTest::newRow("no first line") << QByteArray("f1 9\n")
                                    << QStringLiteral("line 1: not a lesson (the first line must be '# vlnoplet-lekcia 1')");
+    QTest::newRow("CR line ends") << QByteArray("# vlnoplet-lekcia 1\rf1 9\rf2 10 90\rres 9 10 90\raxes\r")
+                                  << QString();
+    QTest::newRow("an escape inside a line") << QByteArray("# vlnoplet-lekcia 1\nf1 9 \x1b[2J\n")
+                                             << QStringLiteral("line 2: holds the control character U+001B (ESC)");
+    QTest::newRow("a no-break space") << QByteArray("# vlnoplet-lekcia 1\nf1\xc2\xa0" "9\n")
+                                      << QStringLiteral("line 2 'f1<U+00A0>9': a no-break space (U+00A0) instead of a "
+                                                        "plain space");
 }
 
 void TestPlotRender::drawsALessonFile()
