@@ -3,6 +3,8 @@
 
 #include "plot_history.h"
 
+#include <algorithm>
+
 using plotting::Command;
 
 PlotHistory::PlotHistory(const plotting::PlotSurface &start)
@@ -10,19 +12,28 @@ PlotHistory::PlotHistory(const plotting::PlotSurface &start)
 {
 }
 
-void PlotHistory::commandRan(const Command &command, const PlotRecord &before, const PlotRecord &after, bool drew)
+void PlotHistory::commandRan(const Command &command, const PlotRecord &before, const PlotRecord &after, bool drew,
+                             const plotting::PlotSurface &now)
 {
     if (!drew && after.sentence() == before.sentence())
         return;
     steps_.resize(done_);
+    if (done_ < Steps)
+        later_.reset();
     steps_.push_back({command, before, after});
     ++done_;
-    if (steps_.size() > Steps) {
-        // The oldest step can no longer be undone: it joins the picture.
-        plotting::run(base_, steps_.front().command);
-        steps_.erase(steps_.begin());
-        --done_;
+    if (steps_.size() > Steps)
+        oldestUndoable_ = std::max(oldestUndoable_, steps_.size() - Steps);
+    if (steps_.size() == 2 * Steps) {
+        // The first hundred can no longer be undone: the picture after
+        // them is the one replayed from.
+        base_ = std::move(*later_);
+        steps_.erase(steps_.begin(), steps_.begin() + std::ptrdiff_t(Steps));
+        done_ -= Steps;
+        oldestUndoable_ -= Steps;
     }
+    if (done_ == Steps)
+        later_ = now;
 }
 
 std::optional<Command> PlotHistory::undo(plotting::PlotSurface &surface, PlotRecord &record)
@@ -30,8 +41,14 @@ std::optional<Command> PlotHistory::undo(plotting::PlotSurface &surface, PlotRec
     if (!canUndo())
         return std::nullopt;
     --done_;
-    surface = base_;
-    for (std::size_t i = 0; i < done_; ++i)
+    std::size_t from = 0;
+    if (later_ && done_ >= Steps) {
+        surface = *later_;
+        from = Steps;
+    } else {
+        surface = base_;
+    }
+    for (std::size_t i = from; i < done_; ++i)
         plotting::run(surface, steps_[i].command);
     record = steps_[done_].before;
     return steps_[done_].command;

@@ -23,7 +23,7 @@ void PlotSession::run(const plotting::Command &command)
     const PlotRecord before = record_;
     const bool drew = plotting::run(*surface_, command);
     record_.add(command, surface_->state());
-    history_->commandRan(command, before, record_, drew);
+    history_->commandRan(command, before, record_, drew, *surface_);
     emit done(Change::Ran, command);
 }
 

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
@@ -45,6 +46,11 @@ extern const int windowIconPixelsHeight;
 extern const std::uint32_t windowIconPixels[];
 
 namespace {
+
+// A rest of a lesson is drawn in slices of about this long, looking at the
+// clock every so many steps.
+constexpr qint64 RestSliceMilliseconds = 25;
+constexpr std::size_t RestStepsBetweenLooks = 32;
 
 // The client area that, under a usual window frame and title bar, makes the
 // window about 750 x 556 outside, at (6, 8) on the screen.
@@ -171,6 +177,8 @@ TForm1::~TForm1()
 {
     // Hidden while the window is whole: hiding moves the focus, and the
     // fields and the application call back into it as it does.
+    restSlices_.stop();
+    qApp->removeEventFilter(this);
     hide();
     // It shows this window's surface and record.
     delete presenter_;
@@ -598,6 +606,8 @@ void TForm1::drawn(const QString &said)
 
 void TForm1::FormCreate()
 {
+    restSlices_.setSingleShot(true);
+    connect(&restSlices_, &QTimer::timeout, this, &TForm1::runRestSlice);
     PlotCanvas = &Image1->canvas();
     keeper_ = new PictureKeeper(this, *PlotCanvas, session_.record());
     session_.bind(*PlotCanvas);
@@ -628,34 +638,42 @@ void TForm1::FormCreate()
 
 void TForm1::F1Click()
 {
+    finishRest();
     commitFields();
     session_.run(Command::f1Curve(ff1->value()));
 }
 
 void TForm1::sinusClick()
 {
+    finishRest();
     commitFields();
     session_.run(Command::f2Curve(ff2->value(), faza->value()));
 }
 
 void TForm1::VysledokClick()
 {
+    finishRest();
     commitFields();
     session_.run(Command::sumCurve(ff1->value(), ff2->value(), faza->value()));
 }
 
 void TForm1::suradniceClick()
 {
+    finishRest();
     session_.run(Command::axes());
 }
 
 void TForm1::zmazatClick()
 {
+    finishRest();
     session_.run(Command::clearing());
 }
 
 void TForm1::done(PlotSession::Change change, const Command &command)
 {
+    // A rest being drawn is shown and said at its end.
+    if (drawingRest_)
+        return;
     switch (change) {
     case PlotSession::Change::Ran:
         drawn();
@@ -671,6 +689,7 @@ void TForm1::done(PlotSession::Change change, const Command &command)
 
 void TForm1::undo()
 {
+    finishRest();
     selectedBefore_ = explorer_.selected();
     if (!session_.undo())
         announcer_->announce(QStringLiteral("Nie je čo vrátiť"));
@@ -678,6 +697,7 @@ void TForm1::undo()
 
 void TForm1::redo()
 {
+    finishRest();
     selectedBefore_ = explorer_.selected();
     if (!session_.redo())
         announcer_->announce(QStringLiteral("Nie je čo zopakovať"));
@@ -693,6 +713,7 @@ QString TForm1::commandWords(const Command &command) const
 
 void TForm1::openLesson(const QString &chosen)
 {
+    finishRest();
     QString path = chosen;
     if (path.isEmpty()) {
         const std::optional<QString> asked = keeper_->askLessonToOpen();
@@ -734,6 +755,7 @@ void TForm1::openLesson(const QString &chosen)
 
 void TForm1::nextLessonStep()
 {
+    finishRest();
     if (lessonNext_ >= lesson_.size()) {
         announcer_->announce(lesson_.empty() ? QStringLiteral("Nie je otvorená žiadna lekcia.")
                                              : QStringLiteral("Lekcia je na konci."));
@@ -749,42 +771,113 @@ void TForm1::nextLessonStep()
 
 void TForm1::restOfLesson()
 {
+    if (drawingRest_)
+        return;
     if (lessonNext_ >= lesson_.size()) {
         nextLessonStep();
         return;
     }
-    const std::size_t left = lesson_.size() - lessonNext_;
-    runLessonSteps(left);
+    restCount_ = lesson_.size() - lessonNext_;
+    drawingRest_ = true;
+    // Any key or click in the program from now on comes after the rest.
+    qApp->installEventFilter(this);
+    runRestSlice();
+}
+
+void TForm1::runRestSlice()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (lessonNext_ < lesson_.size() && slice.elapsed() < RestSliceMilliseconds)
+        runLessonSteps(std::min<std::size_t>(RestStepsBetweenLooks, lesson_.size() - lessonNext_));
+    if (lessonNext_ < lesson_.size()) {
+        // What is drawn so far is shown as it grows.
+        Image1->update();
+        restSlices_.start(0);
+        return;
+    }
+    endRest();
+}
+
+void TForm1::finishRest()
+{
+    if (!drawingRest_)
+        return;
+    restSlices_.stop();
+    runLessonSteps(lesson_.size() - lessonNext_);
+    endRest();
+}
+
+void TForm1::endRest()
+{
+    restSlices_.stop();
+    qApp->removeEventFilter(this);
+    drawingRest_ = false;
+    // Shown and said once, for all the steps.
+    showStepInputs();
+    drawn();
+    showLessonTitle();
     announcer_->announce(QStringLiteral("Zvyšok lekcie nakreslený: %1; lekcia je na konci.")
-                             .arg(stepsCounted(left)));
+                             .arg(stepsCounted(restCount_)));
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::Close:
+        finishRest();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::runLessonSteps(std::size_t count)
 {
     for (std::size_t i = 0; i < count && lessonNext_ < lesson_.size(); ++i) {
         const Command step = lesson_[lessonNext_++];
-        // The fields show the inputs of the step drawn; they are read, as
-        // always, only by a button.
+        // The fields show the inputs of the step drawn (of a rest, of its
+        // last steps, at its end); they are read, as always, only by a
+        // button.
         switch (step.kind) {
         case Command::Kind::Sum:
-            ff1->setValue(step.f1);
-            ff2->setValue(step.f2);
-            faza->setValue(step.phase);
+            restInputs_ = {step.f1, step.f2, step.phase};
             break;
         case Command::Kind::F1:
-            ff1->setValue(step.f1);
+            restInputs_.f1 = step.f1;
             break;
         case Command::Kind::F2:
-            ff2->setValue(step.f2);
-            faza->setValue(step.phase);
+            restInputs_.f2 = step.f2;
+            restInputs_.phase = step.phase;
             break;
         case Command::Kind::Axes:
         case Command::Kind::Clearing:
             break;
         }
+        if (!drawingRest_)
+            showStepInputs();
         session_.run(step);
     }
-    showLessonTitle();
+    if (!drawingRest_)
+        showLessonTitle();
+}
+
+void TForm1::showStepInputs()
+{
+    if (restInputs_.f1)
+        ff1->setValue(*restInputs_.f1);
+    if (restInputs_.f2)
+        ff2->setValue(*restInputs_.f2);
+    if (restInputs_.phase)
+        faza->setValue(*restInputs_.phase);
+    restInputs_ = {};
 }
 
 void TForm1::showLessonTitle()

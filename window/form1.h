@@ -7,8 +7,10 @@
 #include "plot_session.h"
 #include "tone_generator.h"
 
+#include <QTimer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace accessibility {
@@ -99,6 +101,7 @@ public:
     void playOwnSound();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -123,6 +126,12 @@ private:
     void drawn(const QString &said = {});
     void runLessonSteps(std::size_t count);
     void showLessonTitle();
+    void showStepInputs();
+    void runRestSlice();
+    // Draws what is left of a rest being drawn at once, before anything
+    // else is done.
+    void finishRest();
+    void endRest();
 
     // The plot's canvas, bound once the controls exist.
     plotting::PlotSurface *PlotCanvas = nullptr;
@@ -152,5 +161,18 @@ private:
     std::vector<plotting::Command> lesson_;
     std::size_t lessonNext_ = 0;
     QString lessonName_;
+    // The rest of a lesson is drawn in slices, the window answering in
+    // between, and shown and said once at its end; `restCount_` steps in
+    // all.
+    QTimer restSlices_;
+    std::size_t restCount_ = 0;
+    bool drawingRest_ = false;
+    // The inputs the steps drawn last put in the fields.
+    struct StepInputs {
+        std::optional<int> f1;
+        std::optional<int> f2;
+        std::optional<int> phase;
+    };
+    StepInputs restInputs_;
     ValueTableDialog *valueTable_ = nullptr;
 };

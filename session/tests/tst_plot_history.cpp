@@ -49,6 +49,8 @@ private slots:
     void aNewCommandDropsWhatWasUndone();
     void fiftyStepsCostLittle();
     void undoKeepsExactlyAHundredSteps();
+    void undoAndRedoAfterHundredsOfSteps_data();
+    void undoAndRedoAfterHundredsOfSteps();
 };
 
 void TestPlotHistory::undoReturnsThePictureAndTheRecord_data()
@@ -152,6 +154,54 @@ void TestPlotHistory::undoKeepsExactlyAHundredSteps()
     QVERIFY(!plot.session.canUndo());
     QCOMPARE(QString::fromStdString(plot.record().sentence()), QStringLiteral("Graf: F2 (frekvencia 1, fáza 0°)."));
     QCOMPARE(plot.surface.image(), rendered({Command::f2Curve(1, 0)}));
+}
+
+void TestPlotHistory::undoAndRedoAfterHundredsOfSteps_data()
+{
+    // How many commands run, how many are then undone, and how many of
+    // those redone before one more command runs.
+    QTest::addColumn<int>("ran");
+    QTest::addColumn<int>("undone");
+    QTest::addColumn<int>("redone");
+    QTest::newRow("199 commands, 100 undone") << 199 << 100 << 0;
+    QTest::newRow("200 commands, 100 undone") << 200 << 100 << 0;
+    QTest::newRow("437 commands, 100 undone, 40 redone") << 437 << 100 << 40;
+    QTest::newRow("250 commands, 60 undone, a new one") << 250 << 60 << 0;
+    QTest::newRow("150 commands, 55 undone, 5 redone") << 150 << 55 << 5;
+}
+
+void TestPlotHistory::undoAndRedoAfterHundredsOfSteps()
+{
+    QFETCH(int, ran);
+    QFETCH(int, undone);
+    QFETCH(int, redone);
+    // Each command draws something new; a clearing now and then.
+    const auto command = [](int i) {
+        return i % 37 == 36 ? Command::clearing() : Command::sumCurve(1 + i % 20, 1 + (i * 7) % 20, i * 13);
+    };
+    QList<Command> all;
+    Plot plot;
+    for (int i = 0; i < ran; ++i) {
+        all.push_back(command(i));
+        plot.run(all.back());
+    }
+    for (int i = 0; i < undone; ++i)
+        QVERIFY(plot.session.undo());
+    QCOMPARE(plot.session.canUndo(), undone < 100);
+    for (int i = 0; i < redone; ++i)
+        QVERIFY(plot.session.redo());
+    QList<Command> left = all.first(all.size() - undone + redone);
+    QCOMPARE(plot.surface.image(), rendered(left));
+    // A new command drops what was undone; the steps that were done can be
+    // undone again, and the new one, but none older than the newest 100
+    // ever were.
+    plot.run(Command::axes());
+    left.push_back(Command::axes());
+    int again = 0;
+    while (plot.session.undo())
+        ++again;
+    QCOMPARE(again, std::min(100, std::min(ran, 100) - undone + redone + 1));
+    QCOMPARE(plot.surface.image(), rendered(left.first(left.size() - again)));
 }
 
 QTEST_MAIN(TestPlotHistory)

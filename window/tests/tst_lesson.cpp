@@ -18,6 +18,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <ctime>
 #include <functional>
 
 using window_support::Window;
@@ -90,6 +94,8 @@ private slots:
     void aLessonIsDrawnStepByStepAndAtOnce();
     void aLessonOverADrawingCanBeUndone();
     void aSavedLessonAndPictureOpenToTheSamePicture();
+    void aLongRestIsDrawnWhileTheWindowAnswers();
+    void aStepShowsItsInputsInItsOwnFields();
 };
 
 void TestLesson::aBadLessonIsRefusedWhole_data()
@@ -253,6 +259,101 @@ void TestLesson::aSavedLessonAndPictureOpenToTheSamePicture()
     QCOMPARE(shown(window), drawing);
     QCOMPARE(window.announced(), QStringLiteral("Obrázok „obraz.png“ znova nakreslený: 4 kroky."));
     QCOMPARE(QImage(saveAs).convertToFormat(QImage::Format_RGB32), drawing);
+}
+
+void TestLesson::aLongRestIsDrawnWhileTheWindowAnswers()
+{
+    // Sanitizer builds stretch the time limits (QtTests.cmake).
+    const int factor = std::max(1, qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") / 30000);
+    // 100,000 steps: curves of every band, axes and clearings.
+    const QByteArray cycle = "f1 9\nf2 10 90\nres 9 10 90\naxes\nf1 3\nclear\nf2 7 -45\nres 2 3 0\n";
+    constexpr int Steps = 100'000;
+    QByteArray bytes = "# vlnoplet-lekcia 1\n";
+    for (int i = 0; i < Steps / 8; ++i)
+        bytes += cycle;
+    QTemporaryDir folder;
+    const QString path = written(folder, QStringLiteral("dlhá.vlnoplet"), bytes);
+    bytes.chop(QByteArray("res 2 3 0\n").size());
+    const QString allButLast = written(folder, QStringLiteral("bez-posledného.vlnoplet"), bytes);
+    const QImage whole = rendered({QStringLiteral("--lesson"), path, QStringLiteral("OUT")});
+    QVERIFY(!whole.isNull());
+
+    LessonWindow window;
+    QVERIFY(window.show());
+    window.form->openLesson(path);
+    QVERIFY(window.announced().contains(QStringLiteral("100000 krokov")) ||
+            window.announced().contains(QStringLiteral("100 000 krokov")));
+    // Counted in the GUI thread's own processor time, which other work on
+    // a loaded machine does not stretch: the whole, and the most spent at
+    // once away from the event loop.
+    const auto cpuMilliseconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+    };
+    qint64 longestAway = 0;
+    qint64 lastTick = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    connect(&ticker, &QTimer::timeout, &ticker, [&] {
+        const qint64 now = cpuMilliseconds();
+        longestAway = std::max(longestAway, now - lastTick);
+        lastTick = now;
+    });
+    const auto timed = [&](const std::function<void()> &act, const std::function<bool()> &finished) {
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 start = cpuMilliseconds();
+        lastTick = start;
+        ticker.start();
+        longestAway = 0;
+        act();
+        while (!finished() && clock.elapsed() < 10000 * factor)
+            QTest::qWait(5);
+        ticker.stop();
+        qInfo("%lld ms of the clock", clock.elapsed());
+        return cpuMilliseconds() - start;
+    };
+
+    const qint64 rest = timed([&] { QTest::keyClick(window.button("Koniec"), Qt::Key_F8, Qt::ShiftModifier); },
+                              [&] { return window.announced().startsWith(QStringLiteral("Zvyšok lekcie nakreslený")); });
+    qInfo("the rest of 100,000 steps: %lld ms, the window away at most %lld ms", rest, longestAway);
+    QVERIFY2(rest < 2000 * factor, qPrintable(QStringLiteral("the rest took %1 ms").arg(rest)));
+    QVERIFY2(longestAway < 250 * factor, qPrintable(QStringLiteral("the window did not answer for %1 ms").arg(longestAway)));
+    QCOMPARE(shown(window), whole);
+    QVERIFY(window.form->windowTitle().endsWith(QStringLiteral("krok 100000 z 100000: res 2 3 0")));
+
+    const qint64 undo = timed([&] { QTest::keyClick(window.button("Koniec"), Qt::Key_Z, Qt::ControlModifier); },
+                              [&] { return window.announced().startsWith(QStringLiteral("Späť")); });
+    qInfo("undoing its last step: %lld ms, the window away at most %lld ms", undo, longestAway);
+    QVERIFY2(undo < 2000 * factor, qPrintable(QStringLiteral("undoing took %1 ms").arg(undo)));
+    QVERIFY2(longestAway < 250 * factor, qPrintable(QStringLiteral("the window did not answer for %1 ms").arg(longestAway)));
+    QCOMPARE(shown(window), rendered({QStringLiteral("--lesson"), allButLast, QStringLiteral("OUT")}));
+
+    // A key while the rest is being drawn comes after all of it.
+    window.form->openLesson(path);
+    QTest::keyClick(window.button("Koniec"), Qt::Key_F8, Qt::ShiftModifier);
+    QTest::qWait(50);
+    QTest::keyClick(window.button("Koniec"), Qt::Key_F8);
+    QCOMPARE(window.announced(), QStringLiteral("Lekcia je na konci."));
+    QCOMPARE(shown(window), whole);
+}
+
+void TestLesson::aStepShowsItsInputsInItsOwnFields()
+{
+    QTemporaryDir folder;
+    const QString path = written(folder, QStringLiteral("polia.vlnoplet"),
+                                 "# vlnoplet-lekcia 1\nf1 4\nf2 13 30\naxes\nf1 6\nres 2 3 -90\n");
+    LessonWindow window;
+    QVERIFY(window.show());
+    window.form->openLesson(path);
+    // F1, F2 and the phase after each step.
+    const QList<QStringList> fields{{"4", "1", "0"}, {"4", "13", "30"}, {"4", "13", "30"}, {"6", "13", "30"},
+                                    {"2", "3", "-90"}};
+    for (const QStringList &expected : fields) {
+        QTest::keyClick(window.button("Koniec"), Qt::Key_F8);
+        QCOMPARE((QStringList{window.text("ff1"), window.text("ff2"), window.text("faza")}), expected);
+    }
 }
 
 QTEST_MAIN(TestLesson)

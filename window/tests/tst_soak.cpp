@@ -31,6 +31,7 @@ namespace {
 
 constexpr int EventCount = 20'000;
 constexpr int WarmUpEvents = 1'000;
+constexpr int WarmUpCommands = 2 * 100;
 constexpr int MaxHolds = 8;
 constexpr qint64 AllowedGrowthKiB = 2 * 1024;
 constexpr quint32 Seed = 20261222;
@@ -268,9 +269,12 @@ void TestSoak::randomUseKeepsThePlotSound()
     QElapsedTimer clock;
     clock.start();
 
+    // Warm once undo keeps all it ever keeps (two hundred steps at most,
+    // replayed from one of two pictures).
     int events = soak.resizeToLargest();
-    while (events < WarmUpEvents)
+    while (events < WarmUpEvents || soak.commands() < WarmUpCommands)
         events += soak.step();
+    const int warmEvents = events;
     const qint64 warmResidentKiB = residentKiB();
     const qint64 warmHeapKiB = heapInUseKiB();
     while (events < EventCount && soak.problem().isEmpty())
@@ -280,7 +284,7 @@ void TestSoak::randomUseKeepsThePlotSound()
 
     QVERIFY2(soak.problem().isEmpty(), qPrintable(soak.problem()));
     qInfo("%d events, %d drawing commands, %.1f s", events, soak.commands(), double(clock.elapsed()) / 1000.0);
-    qInfo("after %d events: heap in use %lld KiB, resident %lld KiB; at the end: %lld KiB, %lld KiB", WarmUpEvents,
+    qInfo("after %d events: heap in use %lld KiB, resident %lld KiB; at the end: %lld KiB, %lld KiB", warmEvents,
           warmHeapKiB, warmResidentKiB, endHeapKiB, endResidentKiB);
 #if defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer holds freed memory in quarantine, so the resident size
