@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Vlnoplet kmitov contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# filesystem_session.sh TEST PLOT_RENDER: runs a test program with small
+# filesystem_session.sh TEST PLOT_RENDER [MODULE...]: runs a test program with small
 # file systems of its own, one full (VLNOPLET_FULL_DIR), one with about
 # 4 KiB free (VLNOPLET_NEARLY_FULL_DIR), each holding an earlier picture and
 # an earlier PDF, and one mounted read-only (VLNOPLET_READ_ONLY_DIR); a
@@ -11,10 +11,15 @@
 # system's /dev. Run as root, it then runs the test once more as an
 # unprivileged user, since root ignores permission bits. Without root
 # everything is made in a user and mount namespace of its own, where the
-# kernel makes no device nodes.
+# kernel makes no device nodes. The test runs from a copy, with PLOT_RENDER
+# and the program's MODULEs beside it, so that the unprivileged run reaches
+# them wherever the build lies (a clone in a folder only its owner may
+# enter too).
 set -euo pipefail
 test_program=$1
 plot_render=$2
+shift 2
+modules=("$@")
 
 if ((EUID != 0)) && [[ -z "${VLNOPLET_IN_NAMESPACE:-}" ]]; then
   VLNOPLET_IN_NAMESPACE=1 exec unshare -rm "$0" "$@"
@@ -68,7 +73,7 @@ fi
 
 # What the unprivileged user runs must be in folders it can reach.
 mkdir -m 0755 "$work/bin"
-cp "$test_program" "$plot_render" "$work/bin/"
+cp "$test_program" "$plot_render" ${modules[@]+"${modules[@]}"} "$work/bin/"
 export VLNOPLET_FULL_DIR="$work/full" VLNOPLET_NEARLY_FULL_DIR="$work/nearly"
 export VLNOPLET_READ_ONLY_DIR="$work/read-only" VLNOPLET_BUSY_DIR="$work/busy" VLNOPLET_DEVICE_DIR="$work/devices"
 export PLOT_RENDER="$work/bin/$(basename "$plot_render")"
