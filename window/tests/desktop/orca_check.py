@@ -13,6 +13,7 @@ slower (the sanitizers')."""
 import math
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -92,19 +93,36 @@ def value(degree):
     return text.replace(".", ",").replace("-0,00", "0,00")
 
 
+def another_orca(folder):
+    """A process of this user named orca, as a user's own running Orca is,
+    which Orca's launcher would count as another Orca."""
+    stand_in = os.path.join(folder, "orca")
+    shutil.copy("/bin/sleep", stand_in)
+    process = subprocess.Popen([stand_in, "300"])
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True).stdout
+    check(str(process.pid) in found.split(), "the stand-in Orca is not seen as one")
+    return process
+
+
 def main():
     program = sys.argv[1]
     folder = os.environ["TMPDIR"]
-    orca = Orca(folder)
-    process = start_program(program)
+    other = another_orca(folder)
     try:
-        lesson(orca, process)
-    finally:
-        process.send_signal(signal.SIGTERM)
+        orca = Orca(folder)
+        process = start_program(program)
         try:
-            end_program(process)
+            lesson(orca, process)
         finally:
-            orca.stop()
+            process.send_signal(signal.SIGTERM)
+            try:
+                end_program(process)
+            finally:
+                orca.stop()
+        check(other.poll() is None, "the other Orca was ended")
+    finally:
+        other.kill()
+        other.wait()
 
 
 def lesson(orca, process):

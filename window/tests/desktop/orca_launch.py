@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """orca_launch.py ARGS...: runs the installed Orca with ARGS, its debug file
 written a line at a time, so that a check reads what Orca spoke as it
-speaks (Orca opens the file block-buffered)."""
+speaks (Orca opens the file block-buffered). Orca allows one of itself per
+user; this one, on the test's own bus with the test's own settings, leaves
+out only that check, so that a user's own Orca (or another test's) cannot
+stop it, and it touches no other Orca."""
 
 import builtins
-import runpy
 import sys
 
 ORCA = "/usr/bin/orca"
@@ -21,4 +23,10 @@ def line_buffered(file, mode="r", *args, **kwargs):
 
 builtins.open = line_buffered
 sys.argv[0] = ORCA
-runpy.run_path(ORCA, run_name="__main__")
+if "--replace" in sys.argv:
+    sys.exit("orca_launch.py: --replace would end the user's own Orca")
+launcher = {"__name__": "orca_launch", "__file__": ORCA}
+with real_open(ORCA, encoding="utf-8") as source:
+    exec(compile(source.read(), ORCA, "exec"), launcher)
+launcher["otherOrcas"] = lambda: []
+sys.exit(launcher["main"]())

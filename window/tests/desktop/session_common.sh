@@ -17,6 +17,10 @@ session_setup() {
   work=$(mktemp -d)
   server_pids=()
   trap session_cleanup EXIT
+  # Every process the session starts carries it, daemons that leave their
+  # parent included (the speech server Orca spawns): the cleanup ends them
+  # all by it.
+  export VLNOPLET_SESSION="$work"
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
   export HOME="$work/home"
@@ -44,8 +48,42 @@ session_cleanup() {
     kill "${server_pids[index]}" 2>/dev/null || true
     wait "${server_pids[index]}" 2>/dev/null || true
   done
+  session_end_the_rest || status=1
   rm -rf "$work"
   return $status
+}
+
+# The ids of the processes that carry this session's mark, but this shell.
+session_processes() {
+  local environ pid
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [[ "$pid" == "$$" ]] && continue
+    { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "VLNOPLET_SESSION=$work" && echo "$pid"
+  done
+  return 0
+}
+
+# Whatever the session started and is still running, ended by its id:
+# asked first, then killed; said on the way, since a check should have
+# ended what it started.
+session_end_the_rest() {
+  # What this cleanup runs must not carry the mark itself.
+  unset VLNOPLET_SESSION
+  local left attempt
+  for ((attempt = 0; attempt < 50; attempt++)); do
+    left=$(session_processes)
+    [[ -z "$left" ]] && return 0
+    if ((attempt == 0)); then
+      ps -o pid=,args= -p "$(tr '\n' ',' <<<"$left" | sed 's/,$//')" 2>/dev/null | sed 's/^/left running, ended: /' >&2 || true
+    fi
+    # shellcheck disable=SC2086
+    kill $( ((attempt < 20)) && echo -TERM || echo -KILL) $left 2>/dev/null || true
+    sleep 0.1
+  done
+  echo "$session_name: still running after the session: $left" >&2
+  return 1
 }
 
 session_server() {
