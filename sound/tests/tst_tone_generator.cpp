@@ -355,6 +355,23 @@ void TestToneGenerator::theEndsSoundHasNoPitch()
     const double ratio = sorted.back() / sorted[sorted.size() / 2];
     QVERIFY2(pitched ? ratio > 20 : ratio < 6, qPrintable(QString::number(ratio)));
     QVERIFY(peak(samples) > 0.1);
+    // Noise or tone, it swings both ways about silence: a sound of one sign
+    // is a push of the speaker, heard as a thump, and spends half the room.
+    double sum = 0;
+    double squares = 0;
+    int positive = 0;
+    int negative = 0;
+    for (const float sample : samples) {
+        sum += sample;
+        squares += double(sample) * sample;
+        positive += sample > 1e-4 ? 1 : 0;
+        negative += sample < -1e-4 ? 1 : 0;
+    }
+    const double mean = sum / double(samples.size());
+    const double rms = std::sqrt(squares / double(samples.size()));
+    QVERIFY2(std::abs(mean) < 0.1 * rms, qPrintable(QStringLiteral("mean %1, RMS %2").arg(mean).arg(rms)));
+    QVERIFY2(positive > int(samples.size()) / 4 && negative > int(samples.size()) / 4,
+             qPrintable(QStringLiteral("%1 above, %2 below").arg(positive).arg(negative)));
 }
 
 void TestToneGenerator::placedSoundsFollowTheCursor_data()

@@ -110,6 +110,10 @@ void TestValueTable::copiedAndSavedTablesHoldTheNumbersAlone()
     QVERIFY(copied->html().contains(QStringLiteral("<td>1,21</td>")));
 
     dialog.findChild<QPushButton *>(QStringLiteral("saveCsv"))->click();
+    // Spreadsheets take a CSV file for UTF-8 only by its byte order mark:
+    // without it the Slovak headers come out garbled.
+    QVERIFY(saved.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(!saved.startsWith("\xEF\xBB\xBF\xEF\xBB\xBF"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("hodnoty.csv"));
     QFile file(path);

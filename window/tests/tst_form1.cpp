@@ -451,6 +451,9 @@ void TestForm1::aFieldsAccessibleValueIsTheTextItShows_data()
     QTest::newRow("7 in F1") << "ff1" << "7" << 7;
     QTest::newRow("25 in F1, out of range") << "ff1" << "25" << 25;
     QTest::newRow("-45 in the phase") << "faza" << "-45" << -45;
+    // Where the text shown and the number read differ, the text is told.
+    QTest::newRow("09 in F2, read as 9") << "ff2" << "09" << 9;
+    QTest::newRow("F2 emptied, read as the least") << "ff2" << "" << 1;
 }
 
 void TestForm1::aFieldsAccessibleValueIsTheTextItShows()

@@ -61,6 +61,8 @@ private slots:
     void commandLine_data();
     void commandLine();
     void failedWriteLeavesTheEarlierFile();
+    void aSyncThatCannotBeDoneIsNoFailure_data();
+    void aSyncThatCannotBeDoneIsNoFailure();
     void writesOnlyToFilesAndKeepsTheEarlierOne_data();
     void writesOnlyToFilesAndKeepsTheEarlierOne();
     void namesThatAreNotUtf8AreRefused_data();
@@ -238,6 +240,56 @@ void TestPlotRender::failedWriteLeavesTheEarlierFile()
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("plot.png")});
+}
+
+void TestPlotRender::aSyncThatCannotBeDoneIsNoFailure_data()
+{
+    // fsync's error, and whether the picture is saved all the same.
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("EINVAL: a file system that cannot sync") << EINVAL << true;
+    QTest::newRow("EIO: the disk failed") << EIO << false;
+    QTest::newRow("ENOSPC: no room to write it out") << ENOSPC << false;
+}
+
+void TestPlotRender::aSyncThatCannotBeDoneIsNoFailure()
+{
+    QFETCH(int, error);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("plot.png"));
+    QCOMPARE(render(out, {QStringLiteral("axes")}).exitCode, 0);
+    QFile earlier(out);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    const QByteArray before = earlier.readAll();
+    earlier.close();
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Beside this program when the test runs from a copy (see
+    // filesystem_session.sh), else where the build put it.
+    const QString besideThis =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QFileInfo(QStringLiteral(SYNC_FAULT_PATH)).fileName());
+    environment.insert(QStringLiteral("LD_PRELOAD"),
+                       QFileInfo::exists(besideThis) ? besideThis : QStringLiteral(SYNC_FAULT_PATH));
+    environment.insert(QStringLiteral("VLNOPLET_FSYNC_ERROR"), QString::number(error));
+    // The sanitizers' runtime would insist on coming first.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0:detect_leaks=0"));
+    process.setProcessEnvironment(environment);
+    process.start(toolPath(), {out, QStringLiteral("f1 3")});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), saved ? 0 : 1);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    const QByteArray after = earlier.readAll();
+    if (saved) {
+        const QString expected = dir.filePath(QStringLiteral("expected.png"));
+        QCOMPARE(render(expected, {QStringLiteral("f1 3")}).exitCode, 0);
+        QCOMPARE(QImage::fromData(after), QImage(expected));
+    } else {
+        QCOMPARE(after, before);
+        QVERIFY2(QString::fromLocal8Bit(process.readAllStandardError()).startsWith(QStringLiteral("plot-render: cannot write")),
+                 "the reason is said");
+    }
 }
 
 void TestPlotRender::writesOnlyToFilesAndKeepsTheEarlierOne_data()
