@@ -30,7 +30,7 @@ packages=(
 test_packages=(
   libbenchmark-dev
   desktop-file-utils appstream file dpkg-dev shared-mime-info libglib2.0-bin xdg-utils
-  xvfb xauth xdotool x11-utils dbus dbus-x11 at-spi2-core python3-pyatspi orca
+  xvfb xauth xdotool x11-utils openbox dbus dbus-x11 at-spi2-core python3-pyatspi orca
   weston
   lintian reuse git man-db groff-base
   poppler-utils imagemagick

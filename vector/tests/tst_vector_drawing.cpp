@@ -107,6 +107,9 @@ private slots:
     void sameCurvesInTheSamePlaces_data();
     void sameCurvesInTheSamePlaces();
     void repeatsOfAKindAreDrawnApart();
+    void theLegendListsTheNewestCurves_data();
+    void theLegendListsTheNewestCurves();
+    void theSelectedCurveIsDrawnStronger();
     void fittedKeepsTheAspect_data();
     void fittedKeepsTheAspect();
 };
@@ -161,6 +164,11 @@ void TestVectorDrawing::repeatsOfAKindAreDrawnApart()
     QVERIFY(vector_drawing::dashes(0).isEmpty());
     QVERIFY(!vector_drawing::dashes(1).isEmpty());
     QVERIFY(vector_drawing::dashes(1) != vector_drawing::dashes(2));
+    // Four curves of a kind are four patterns.
+    QCOMPARE((std::set<QVector<qreal>>{vector_drawing::dashes(0), vector_drawing::dashes(1), vector_drawing::dashes(2),
+                                       vector_drawing::dashes(3)})
+                 .size(),
+             std::size_t(4));
     vector_drawing::Style apart;
     apart.repeatsApart = true;
     const QImage together = drawn(exact.record, 3, {});
@@ -168,6 +176,57 @@ void TestVectorDrawing::repeatsOfAKindAreDrawnApart()
     QVERIFY(together != separate);
     QCOMPARE(vector_drawing::legend(exact.record),
              (QStringList{QStringLiteral("F2 (frekvencia 10, fáza 0°)"), QStringLiteral("F2 (frekvencia 11, fáza 0°)")}));
+}
+
+void TestVectorDrawing::theLegendListsTheNewestCurves_data()
+{
+    // F1 of 1, 2, … `curves` (axes between), and what a legend of 12 lines
+    // lists first, then the first curve it lists.
+    QTest::addColumn<int>("curves");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("oldestListed");
+    QTest::newRow("12 curves: all") << 12 << QStringLiteral("F1 (frekvencia 1)") << QStringLiteral("F1 (frekvencia 1)");
+    QTest::newRow("13 curves: one older") << 13 << QStringLiteral("+ 1 staršia krivka") << QStringLiteral("F1 (frekvencia 2)");
+    QTest::newRow("15 curves: three older") << 15 << QStringLiteral("+ 3 staršie krivky") << QStringLiteral("F1 (frekvencia 4)");
+    QTest::newRow("19 curves: seven older") << 19 << QStringLiteral("+ 7 starších kriviek") << QStringLiteral("F1 (frekvencia 8)");
+}
+
+void TestVectorDrawing::theLegendListsTheNewestCurves()
+{
+    QFETCH(int, curves);
+    QFETCH(QString, first);
+    QFETCH(QString, oldestListed);
+    QList<Command> commands;
+    for (int f = 1; f <= curves; ++f)
+        commands << Command::f1Curve(f) << Command::axes();
+    const std::vector<vector_drawing::LegendEntry> entries = vector_drawing::legendEntries(exactly(commands).record, 12);
+    QCOMPARE(int(entries.size()), curves > 12 ? 13 : 12);
+    QCOMPARE(entries.front().text, first);
+    QCOMPARE(entries[curves > 12 ? 1 : 0].text, oldestListed);
+    QCOMPARE(entries.back().text, QStringLiteral("F1 (frekvencia %1)").arg(curves));
+}
+
+void TestVectorDrawing::theSelectedCurveIsDrawnStronger()
+{
+    const Drawn exact = exactly({Command::f1Curve(3), Command::f2Curve(5, 0)});
+    const auto greenIn = [](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                count += qGreen(pixel) > 90 && qRed(pixel) < 90 && qBlue(pixel) < 90 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    vector_drawing::Style strong;
+    strong.strongEntry = 0;
+    const int plain = greenIn(drawn(exact.record, 3, {}));
+    const int stronger = greenIn(drawn(exact.record, 3, strong));
+    QVERIFY2(stronger > plain * 13 / 10, qPrintable(QStringLiteral("%1 green pixels, %2 plain").arg(stronger).arg(plain)));
+    // Only that curve: F2's blue is as before.
+    strong.strongEntry = 1;
+    QCOMPARE(greenIn(drawn(exact.record, 3, strong)), plain);
 }
 
 void TestVectorDrawing::fittedKeepsTheAspect_data()

@@ -56,6 +56,20 @@ QRect inkIn(const QImage &shown, const QRect &area)
     return ink;
 }
 
+// How many of the pixels in `area` of `shown` are of the green of F1.
+int greenPixels(const QImage &shown, const QRectF &area)
+{
+    int count = 0;
+    const QRect within = area.toAlignedRect().intersected(shown.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            count += qGreen(pixel) > 90 && qRed(pixel) < 90 && qBlue(pixel) < 90 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 // The columns in `row` of the cursor's colour.
 QList<int> markColumns(const QImage &shown, int row)
 {
@@ -153,13 +167,22 @@ void TestPresenting::theClassSeesThePlot()
     const QRect axis = inkIn(shown, QRect(int(box.left() + 200 * scale), int(box.top() + 55 * scale), 1, int(10 * scale)));
     QVERIFY2(axis.height() >= 3, qPrintable(QStringLiteral("the axis is %1 pixels thick").arg(axis.height())));
 
-    // The explorer's cursor shows there too, at its degree.
+    // The explorer's cursor shows there too, at its degree, and its curve
+    // drawn stronger.
     click(form, "F1");
+    int greenBefore = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((greenBefore = greenPixels(shownOf(view), view->pictureRect())) > 0, 5000);
     form.activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(form.isActiveWindow(), 5000);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     PlotView *plot = window_support::child<PlotView>(form, "Image1");
     QTRY_VERIFY(plot->hasFocus());
+    int greenSelected = 0;
+    QTRY_VERIFY2_WITH_TIMEOUT((greenSelected = greenPixels(shownOf(view), view->pictureRect())) > greenBefore * 13 / 10,
+                              qPrintable(QStringLiteral("the selected F1 has %1 green pixels, %2 before")
+                                             .arg(greenSelected)
+                                             .arg(greenBefore)),
+                              5000);
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(plot, Qt::Key_Right, Qt::ShiftModifier);
     QTRY_VERIFY(view->mark().has_value());
@@ -199,6 +222,13 @@ void TestPresenting::theClassSeesThePlot()
     QVERIFY(!lines.isEmpty());
     QVERIFY2(lines.last().endsWith(QStringLiteral("…")), qPrintable(lines.join(QLatin1Char('|'))));
     QVERIFY(lines.first().startsWith(QStringLiteral("Graf: súradnicové osi; F1 (frekvencia 1)")));
+    // Every line of it below the plot and the legend, on the screen.
+    qreal captionTop = view->pictureRect().bottom();
+    if (view->legendRect().top() >= view->pictureRect().bottom())
+        captionTop = view->legendRect().bottom();
+    const qreal captionHeight = lines.size() * QFontMetricsF(view->captionFont()).lineSpacing();
+    QVERIFY2(captionTop + captionHeight <= screen.height() + 0.5,
+             qPrintable(QStringLiteral("%1 lines from %2 on a screen %3 high").arg(lines.size()).arg(captionTop).arg(screen.height())));
     // The legend sits beside or below the plot, never over it, and the
     // plot is still as large.
     QVERIFY(!view->legendRect().isNull());
