@@ -34,7 +34,9 @@ using std::chrono::milliseconds;
 
 // How often a connected server is asked whether it still answers, how long
 // it has to answer, and how long a missing one is left before the next try.
-constexpr milliseconds AskEvery{1000};
+// A server that stops answering is noticed within the two together, under
+// two seconds.
+constexpr milliseconds AskEvery{600};
 constexpr milliseconds ReplyBound{1200};
 constexpr milliseconds RetryAfter{800};
 // The longest the worker sleeps at once, so that it ends soon when asked.

@@ -11,11 +11,13 @@ why), started again turns them on within 3 s and plays; one reached only
 through PULSE_RUNTIME_PATH turns them on."""
 
 import os
+import shutil
 import signal
 import socket
 import statistics
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -232,6 +234,14 @@ def going_and_coming(program, folder):
                                         capture_output=True, text=True).stdout.strip()
         do_action(plot, "Prehrať zvuk")
         wait_for(inputs, "nothing plays on the server that came back", 3)
+
+        # Frozen, it answers no more: off within two seconds (asked every
+        # 0.6 s, given 1.2 s to answer), and a little for the bus.
+        server.send_signal(signal.SIGSTOP)
+        frozen = time.monotonic()
+        wait_for(lambda: "Prehrať zvuk" not in action_names(plot), "the server froze, the entries stayed on", 2.5)
+        print("entries off %.2f s after the server froze" % (time.monotonic() - frozen))
+        server.send_signal(signal.SIGCONT)
         do_action(find(app, "push button", "Koniec"), "Press")
         check(end_program(process) == 0, "the program did not end cleanly")
         printed = process.stderr.read()
@@ -261,10 +271,74 @@ def going_and_coming(program, folder):
         server.wait()
 
 
+def spawns_no_server(program):
+    """Asking whether a server answers starts none: libpulse would start
+    one of its own (autospawn) for a user who is not root, so the program
+    runs as one, with an empty runtime folder and a home of its own."""
+    place = tempfile.mkdtemp(prefix="vlnoplet-nospawn-")
+    try:
+        os.chmod(place, 0o755)
+        runtime = os.path.join(place, "runtime")
+        home = os.path.join(place, "home")
+        os.makedirs(runtime, mode=0o700)
+        # A user whose sound library may start a server of its own when
+        # asked (as where no service manager starts one).
+        os.makedirs(os.path.join(home, ".config", "pulse"), mode=0o700)
+        with open(os.path.join(home, ".config", "pulse", "client.conf"), "w") as conf:
+            conf.write("autospawn = yes\n")
+        # A copy the user can run wherever the build lies.
+        copy = os.path.join(place, os.path.basename(program))
+        shutil.copy(program, copy)
+        prefix = []
+        if os.geteuid() == 0:
+            for folder, _, files in [(runtime, [], [])] + list(os.walk(home)):
+                os.chown(folder, 65534, 65534)
+                for name in files:
+                    os.chown(os.path.join(folder, name), 65534, 65534)
+            prefix = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+        # No session bus: none is started for it either.
+        env = {"PATH": os.environ["PATH"], "HOME": home, "XDG_RUNTIME_DIR": runtime, "QT_QPA_PLATFORM": "offscreen",
+               "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(place, "no-bus")}
+        if "VLNOPLET_SESSION" in os.environ:
+            env["VLNOPLET_SESSION"] = os.environ["VLNOPLET_SESSION"]
+        printed = os.path.join(place, "printed")
+        with open(printed, "w") as errors:
+            process = subprocess.Popen(prefix + [copy], env=env, cwd=place, stdout=subprocess.DEVNULL, stderr=errors)
+        try:
+            # The watch asks at once and then every 0.8 s.
+            time.sleep(4)
+            if process.poll() is not None:
+                with open(printed) as errors:
+                    raise Failure("the program ended with %s: %s" % (process.returncode, errors.read()))
+            spawned = [pid for pid in subprocess.run(["pgrep", "-x", "pulseaudio"], capture_output=True,
+                                                     text=True).stdout.split()
+                       if runtime in environment_of(pid)]
+            for pid in spawned:
+                os.kill(int(pid), signal.SIGKILL)
+            # (The library makes its folder there, but no server's socket.)
+            check(not spawned and not os.path.exists(os.path.join(runtime, "pulse", "native")),
+                  "asking for a server started one: %s" % spawned)
+            print("asking for a server started none")
+        finally:
+            process.kill()
+            process.wait()
+    finally:
+        shutil.rmtree(place, ignore_errors=True)
+
+
+def environment_of(pid):
+    try:
+        with open("/proc/%s/environ" % pid, "rb") as environ:
+            return environ.read().decode(errors="replace")
+    except OSError:
+        return ""
+
+
 def main():
     program, folder = sys.argv[1], sys.argv[2]
     stand_ins(program, folder)
     going_and_coming(program, folder)
+    spawns_no_server(program)
 
 
 if __name__ == "__main__":
