@@ -74,8 +74,10 @@ def measure():
     set_frequencies(fields, 9, 10)
     do_action(find(app, "push button", "Vysledok"), "Press")
     wait_for(lambda: "súčet" in plot.description, "the sum was not drawn")
-    actions = action_names(plot)
-    check("Prehrať zvuk" in actions and "Prehrať krivku" in actions, "with a sound server the actions are %s" % actions)
+    # The entries come on once the server has answered the program, which
+    # on a loaded machine may be after the sum is drawn.
+    wait_for(lambda: {"Prehrať zvuk", "Prehrať krivku"} <= set(action_names(plot)),
+             "with a sound server the actions are %s" % action_names(plot), 10)
 
     # A click on the plot gives it the focus (and the window the keyboard).
     extents = plot.queryComponent().getExtents(0)
