@@ -263,8 +263,14 @@ void TestLesson::aSavedLessonAndPictureOpenToTheSamePicture()
 
 void TestLesson::aLongRestIsDrawnWhileTheWindowAnswers()
 {
-    // Sanitizer builds stretch the time limits (QtTests.cmake).
-    const int factor = std::max(1, qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") / 30000);
+    // Sanitizer builds stretch the time limits (QtTests.cmake), and the
+    // drawing itself runs about seven times slower under them.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int DrawingSlowdown = 8;
+#else
+    constexpr int DrawingSlowdown = 1;
+#endif
+    const int factor = std::max({1, DrawingSlowdown, qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") / 30000});
     // 100,000 steps: curves of every band, axes and clearings.
     const QByteArray cycle = "f1 9\nf2 10 90\nres 9 10 90\naxes\nf1 3\nclear\nf2 7 -45\nres 2 3 0\n";
     constexpr int Steps = 100'000;
