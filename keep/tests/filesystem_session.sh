@@ -77,6 +77,12 @@ cp "$test_program" "$plot_render" ${modules[@]+"${modules[@]}"} "$work/bin/"
 export VLNOPLET_FULL_DIR="$work/full" VLNOPLET_NEARLY_FULL_DIR="$work/nearly"
 export VLNOPLET_READ_ONLY_DIR="$work/read-only" VLNOPLET_BUSY_DIR="$work/busy" VLNOPLET_DEVICE_DIR="$work/devices"
 export PLOT_RENDER="$work/bin/$(basename "$plot_render")"
+# The sanitizers' suppressions too, or the unprivileged run could not read
+# them where the clone lies.
+if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]+) && -f "${BASH_REMATCH[1]}" ]]; then
+  cp "${BASH_REMATCH[1]}" "$work/bin/lsan.supp"
+  export LSAN_OPTIONS="${LSAN_OPTIONS/${BASH_REMATCH[1]}/$work/bin/lsan.supp}"
+fi
 test_copy="$work/bin/$(basename "$test_program")"
 
 run_as() {
