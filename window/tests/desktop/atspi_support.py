@@ -100,8 +100,13 @@ def wait_for(condition, message, seconds=5):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         pump(0.05)
-        if condition():
-            return
+        try:
+            if condition():
+                return
+        except GLib.GError:
+            # Asked while it changes (an action gone between the count and
+            # its name): not yet what is waited for; asked again.
+            continue
     raise Failure(message)
 
 
