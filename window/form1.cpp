@@ -175,10 +175,11 @@ TForm1::TForm1(QWidget *parent)
 
 TForm1::~TForm1()
 {
-    // Hidden while the window is whole: hiding moves the focus, and the
-    // fields and the application call back into it as it does.
+    // A rest being drawn is left undrawn.
     restSlices_.stop();
     qApp->removeEventFilter(this);
+    // Hidden while the window is whole: hiding moves the focus, and the
+    // fields and the application call back into it as it does.
     hide();
     // It shows this window's surface and record.
     delete presenter_;
