@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <ctime>
+
+#include <sys/resource.h>
 #include <functional>
 
 using window_support::Window;
@@ -263,14 +265,8 @@ void TestLesson::aSavedLessonAndPictureOpenToTheSamePicture()
 
 void TestLesson::aLongRestIsDrawnWhileTheWindowAnswers()
 {
-    // Sanitizer builds stretch the time limits (QtTests.cmake), and the
-    // drawing itself runs about seven times slower under them.
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr int DrawingSlowdown = 8;
-#else
-    constexpr int DrawingSlowdown = 1;
-#endif
-    const int factor = std::max({1, DrawingSlowdown, qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") / 30000});
+    // Sanitizer builds stretch the time limits (QtTests.cmake).
+    const int factor = std::max(1, qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") / 30000);
     // 100,000 steps: curves of every band, axes and clearings.
     const QByteArray cycle = "f1 9\nf2 10 90\nres 9 10 90\naxes\nf1 3\nclear\nf2 7 -45\nres 2 3 0\n";
     constexpr int Steps = 100'000;
@@ -281,8 +277,21 @@ void TestLesson::aLongRestIsDrawnWhileTheWindowAnswers()
     const QString path = written(folder, QStringLiteral("dlhá.vlnoplet"), bytes);
     bytes.chop(QByteArray("res 2 3 0\n").size());
     const QString allButLast = written(folder, QStringLiteral("bez-posledného.vlnoplet"), bytes);
+    // plot-render's own processor time for the same drawing, as a measure
+    // of this machine now: the window may take 2 s, or twice as long as
+    // the tool where the machine draws slower (the sanitizers, or another
+    // busy thread on the same core).
+    const auto childrenMilliseconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
+               (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+    };
+    const qint64 beforeTool = childrenMilliseconds();
     const QImage whole = rendered({QStringLiteral("--lesson"), path, QStringLiteral("OUT")});
+    const qint64 tool = childrenMilliseconds() - beforeTool;
     QVERIFY(!whole.isNull());
+    const qint64 allowed = std::max(2000 * qint64(factor), tool * 2);
 
     LessonWindow window;
     QVERIFY(window.show());
@@ -323,8 +332,9 @@ void TestLesson::aLongRestIsDrawnWhileTheWindowAnswers()
 
     const qint64 rest = timed([&] { QTest::keyClick(window.button("Koniec"), Qt::Key_F8, Qt::ShiftModifier); },
                               [&] { return window.announced().startsWith(QStringLiteral("Zvyšok lekcie nakreslený")); });
-    qInfo("the rest of 100,000 steps: %lld ms, the window away at most %lld ms", rest, longestAway);
-    QVERIFY2(rest < 2000 * factor, qPrintable(QStringLiteral("the rest took %1 ms").arg(rest)));
+    qInfo("the rest of 100,000 steps: %lld ms (plot-render: %lld ms), the window away at most %lld ms", rest, tool,
+          longestAway);
+    QVERIFY2(rest < allowed, qPrintable(QStringLiteral("the rest took %1 ms, plot-render %2 ms").arg(rest).arg(tool)));
     QVERIFY2(longestAway < 250 * factor, qPrintable(QStringLiteral("the window did not answer for %1 ms").arg(longestAway)));
     QCOMPARE(shown(window), whole);
     QVERIFY(window.form->windowTitle().endsWith(QStringLiteral("krok 100000 z 100000: res 2 3 0")));
@@ -332,7 +342,7 @@ void TestLesson::aLongRestIsDrawnWhileTheWindowAnswers()
     const qint64 undo = timed([&] { QTest::keyClick(window.button("Koniec"), Qt::Key_Z, Qt::ControlModifier); },
                               [&] { return window.announced().startsWith(QStringLiteral("Späť")); });
     qInfo("undoing its last step: %lld ms, the window away at most %lld ms", undo, longestAway);
-    QVERIFY2(undo < 2000 * factor, qPrintable(QStringLiteral("undoing took %1 ms").arg(undo)));
+    QVERIFY2(undo < allowed, qPrintable(QStringLiteral("undoing took %1 ms").arg(undo)));
     QVERIFY2(longestAway < 250 * factor, qPrintable(QStringLiteral("the window did not answer for %1 ms").arg(longestAway)));
     QCOMPARE(shown(window), rendered({QStringLiteral("--lesson"), allButLast, QStringLiteral("OUT")}));
 
