@@ -155,10 +155,11 @@ Read read(std::string_view bytes)
             ++position;
         ++number;
         const std::optional<char32_t> control = controlCharacter(line);
-        if ((!utf8 && !isUtf8(line)) || control) {
+        const bool text = utf8 || isUtf8(line);
+        if (!text || control) {
             if (number == 1) {
                 result.problem = problem(Problem::Kind::NotALesson, number);
-            } else if (control && isUtf8(line)) {
+            } else if (text) {
                 result.problem = problem(Problem::Kind::ControlCharacter, number);
                 result.problem->character = *control;
             } else {

@@ -849,14 +849,14 @@ void TForm1::runLessonSteps(std::size_t count)
         // button.
         switch (step.kind) {
         case Command::Kind::Sum:
-            restInputs_ = {step.f1, step.f2, step.phase};
+            stepInputs_ = {step.f1, step.f2, step.phase};
             break;
         case Command::Kind::F1:
-            restInputs_.f1 = step.f1;
+            stepInputs_.f1 = step.f1;
             break;
         case Command::Kind::F2:
-            restInputs_.f2 = step.f2;
-            restInputs_.phase = step.phase;
+            stepInputs_.f2 = step.f2;
+            stepInputs_.phase = step.phase;
             break;
         case Command::Kind::Axes:
         case Command::Kind::Clearing:
@@ -872,13 +872,13 @@ void TForm1::runLessonSteps(std::size_t count)
 
 void TForm1::showStepInputs()
 {
-    if (restInputs_.f1)
-        ff1->setValue(*restInputs_.f1);
-    if (restInputs_.f2)
-        ff2->setValue(*restInputs_.f2);
-    if (restInputs_.phase)
-        faza->setValue(*restInputs_.phase);
-    restInputs_ = {};
+    if (stepInputs_.f1)
+        ff1->setValue(*stepInputs_.f1);
+    if (stepInputs_.f2)
+        ff2->setValue(*stepInputs_.f2);
+    if (stepInputs_.phase)
+        faza->setValue(*stepInputs_.phase);
+    stepInputs_ = {};
 }
 
 void TForm1::showLessonTitle()

@@ -173,6 +173,6 @@ private:
         std::optional<int> f2;
         std::optional<int> phase;
     };
-    StepInputs restInputs_;
+    StepInputs stepInputs_;
     ValueTableDialog *valueTable_ = nullptr;
 };
